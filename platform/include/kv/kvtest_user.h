@@ -1,9 +1,76 @@
+/* Test controls of the headless host: virtual clock, injected input, the
+ * pixels of windows, and the record of message boxes and beeps. */
 #ifndef KV_KVTEST_USER_H
 #define KV_KVTEST_USER_H
 
 #include "wintypes.h"
 
 KV_BEGIN_DECLS
+
+/* Destroys every window, empties the queue, clears focus, capture, caret,
+ * timers, the key state and the records below, and sets the virtual screen
+ * (1024 x 768 when either size is 0) and the clock back to 0. */
+KV_API void KvTestResetHost(int screenWidth, int screenHeight);
+
+/* Virtual clock, in milliseconds.  Advancing it runs no code: timers that
+ * fell due are delivered as WM_TIMER by the message loop (KvTestPump). */
+KV_API DWORD KvTestGetTime(void);
+KV_API void KvTestAdvanceClock(DWORD ms);
+
+/* Input, as the user gives it.  Keys go to the focus window (or the active
+ * window); a KeyDown for a key already down is an auto-repeat.  Mouse points
+ * are screen coordinates and go to the capture window or the window under
+ * the point.  Each call queues the input; KvTestPump delivers it. */
+KV_API void KvTestKeyDown(UINT vk);
+KV_API void KvTestKeyUp(UINT vk);
+KV_API void KvTestMouseMove(int x, int y);
+KV_API void KvTestMouseDown(int x, int y);
+KV_API void KvTestMouseUp(int x, int y);
+
+/* Dispatches every message there is now: posted messages and input, then
+ * paints, then timers that are due, until nothing is left.  Returns the
+ * number of messages dispatched. */
+KV_API int KvTestPump(void);
+/* Advances the clock step by step (each step to the next due timer, and
+ * pumping after each) until `ms` have passed. */
+KV_API void KvTestRunFor(DWORD ms);
+
+/* Pixels: a window's client pixel as COLORREF, CLR_INVALID outside. */
+KV_API COLORREF KvTestGetClientPixel(HWND wnd, int x, int y);
+/* Saves the whole top-level window of `wnd` as a PNG file. */
+KV_API BOOL KvTestSaveWindowPng(HWND wnd, const char *path);
+/* Total number of pixels validated by paints (update regions handed to
+ * BeginPaint) since the last reset of the counter. */
+KV_API void KvTestResetPaintedPixels(void);
+KV_API long KvTestPaintedPixels(void);
+
+/* Caret: which window holds it, where, its size, and whether it is shown. */
+typedef struct {
+    HWND owner;
+    int x, y, width, height;
+    BOOL visible; /* ShowCaret balance above 0 */
+    BOOL grey;    /* created with (HBITMAP)1 */
+} KVTEST_CARET;
+KV_API BOOL KvTestGetCaret(KVTEST_CARET *caret);
+/* The current cursor (SetCursor), NULL when hidden. */
+KV_API HCURSOR KvTestGetCursor(void);
+
+/* Message boxes and beeps.  The headless host records every box and beep and
+ * answers a box with IDOK, or with what the hook returns: the hook runs while
+ * the box is "on screen", so a test can act then. */
+typedef struct {
+    HWND owner;
+    char caption[256];
+    char text[1024];
+    UINT style;
+} KVTEST_MSGBOX;
+typedef int (*KVTEST_MSGBOX_HOOK)(HWND owner, LPCSTR text, LPCSTR caption, UINT style, void *context);
+KV_API void KvTestClearMessageBoxes(void);
+KV_API int KvTestMessageBoxCount(void);
+KV_API BOOL KvTestGetMessageBox(int index, KVTEST_MSGBOX *box);
+KV_API void KvTestSetMessageBoxHook(KVTEST_MSGBOX_HOOK hook, void *context);
+KV_API int KvTestBeepCount(void);
+KV_API UINT KvTestGetBeep(int index);
 
 KV_END_DECLS
 

@@ -1,9 +1,69 @@
+/* Kernel services: moveable memory, profile files, version, modules, string
+ * resources, library loading. */
 #ifndef KV_WINBASE_H
 #define KV_WINBASE_H
 
 #include "wintypes.h"
 
 KV_BEGIN_DECLS
+
+/* ---- moveable memory ---- */
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+KV_API HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
+KV_API LPVOID WINAPI GlobalLock(HGLOBAL mem);
+KV_API BOOL WINAPI GlobalUnlock(HGLOBAL mem);
+KV_API HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
+KV_API SIZE_T WINAPI GlobalSize(HGLOBAL mem);
+
+/* ---- profile (initialisation) files ---- */
+KV_API DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                             DWORD size, LPCSTR fileName);
+KV_API UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
+KV_API BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+/* The folder that holds profile files named without a folder. */
+KV_API UINT WINAPI GetWindowsDirectoryA(LPSTR buffer, UINT size);
+
+/* ---- system ---- */
+KV_API DWORD WINAPI GetVersion(void);
+KV_API DWORD WINAPI GetLastError(void);
+KV_API void WINAPI SetLastError(DWORD error);
+#define SEM_FAILCRITICALERRORS 0x0001
+#define SEM_NOGPFAULTERRORBOX 0x0002
+#define SEM_NOALIGNMENTFAULTEXCEPT 0x0004
+#define SEM_NOOPENFILEERRORBOX 0x8000
+KV_API UINT WINAPI SetErrorMode(UINT mode);
+KV_API void WINAPI Sleep(DWORD ms);
+
+/* ---- modules ---- */
+KV_API HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+KV_API DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+/* Loads a shared object.  A bare name is looked for in the running program's
+ * own directory only; a name with a '/' is used as it is. */
+KV_API HMODULE WINAPI LoadLibraryA(LPCSTR name);
+KV_API FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
+KV_API BOOL WINAPI FreeLibrary(HMODULE module);
+
+/* ---- string resources ----
+ * A module (the program, or a library it loads) registers its string table
+ * once; LoadStringA then finds entries by module and number. */
+typedef struct {
+    UINT id;
+    LPCSTR text;
+} KV_STRING_ENTRY;
+KV_API BOOL WINAPI KvRegisterStringTable(HINSTANCE module, const KV_STRING_ENTRY *entries, UINT count);
+KV_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
+
+/* ---- strings ---- */
+KV_API LPSTR WINAPI lstrcpyA(LPSTR dst, LPCSTR src);
+KV_API LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int size);
+KV_API LPSTR WINAPI lstrcatA(LPSTR dst, LPCSTR src);
+KV_API int WINAPI lstrlenA(LPCSTR s);
+KV_API int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b);
+KV_API int WINAPIV wsprintfA(LPSTR buffer, LPCSTR format, ...);
 
 KV_END_DECLS
 

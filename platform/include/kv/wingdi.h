@@ -1,9 +1,167 @@
+/* Device contexts, drawing objects and drawing. */
 #ifndef KV_WINGDI_H
 #define KV_WINGDI_H
 
 #include "wintypes.h"
 
 KV_BEGIN_DECLS
+
+/* stock objects */
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
+#define SYSTEM_FONT 13
+#define DEFAULT_GUI_FONT 17
+
+/* pen styles */
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+
+/* binary raster operations (SetROP2) */
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
+/* ternary raster operations (BitBlt) */
+#define SRCCOPY 0x00CC0020
+#define SRCPAINT 0x00EE0086
+#define SRCAND 0x008800C6
+#define SRCINVERT 0x00660046
+#define NOTSRCCOPY 0x00330008
+#define PATCOPY 0x00F00021
+#define PATINVERT 0x005A0049
+#define DSTINVERT 0x00550009
+#define BLACKNESS 0x00000042
+#define WHITENESS 0x00FF0062
+
+/* background modes */
+#define TRANSPARENT 1
+#define OPAQUE 2
+
+/* region results and combine modes */
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+
+#define CLR_INVALID 0xFFFFFFFF
+
+/* GetObjectType */
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_DC 3
+#define OBJ_FONT 6
+#define OBJ_BITMAP 7
+#define OBJ_REGION 8
+#define OBJ_MEMDC 10
+
+typedef struct tagBITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+} BITMAP, *PBITMAP, *LPBITMAP;
+
+typedef struct tagLOGPEN {
+    UINT lopnStyle;
+    POINT lopnWidth;
+    COLORREF lopnColor;
+} LOGPEN;
+
+typedef struct tagLOGBRUSH {
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
+} LOGBRUSH;
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+
+/* ---- device contexts ---- */
+KV_API HDC WINAPI CreateCompatibleDC(HDC dc);
+KV_API BOOL WINAPI DeleteDC(HDC dc);
+KV_API int WINAPI SaveDC(HDC dc);
+KV_API BOOL WINAPI RestoreDC(HDC dc, int saved);
+
+/* ---- objects ---- */
+KV_API HGDIOBJ WINAPI GetStockObject(int index);
+KV_API HPEN WINAPI CreatePen(int style, int width, COLORREF color);
+KV_API HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+KV_API HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ obj);
+KV_API BOOL WINAPI DeleteObject(HGDIOBJ obj);
+KV_API HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type);
+KV_API DWORD WINAPI GetObjectType(HGDIOBJ obj);
+KV_API int WINAPI GetObjectA(HGDIOBJ obj, int size, LPVOID buffer);
+KV_API HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+KV_API HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void *bits);
+KV_API HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+
+/* ---- attributes ---- */
+KV_API int WINAPI SetROP2(HDC dc, int mode);
+KV_API int WINAPI GetROP2(HDC dc);
+KV_API COLORREF WINAPI SetTextColor(HDC dc, COLORREF color);
+KV_API COLORREF WINAPI GetTextColor(HDC dc);
+KV_API COLORREF WINAPI SetBkColor(HDC dc, COLORREF color);
+KV_API COLORREF WINAPI GetBkColor(HDC dc);
+KV_API int WINAPI SetBkMode(HDC dc, int mode);
+KV_API int WINAPI GetBkMode(HDC dc);
+
+/* ---- drawing ---- */
+KV_API BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+KV_API BOOL WINAPI LineTo(HDC dc, int x, int y);
+KV_API BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
+KV_API BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
+KV_API BOOL WINAPI Polygon(HDC dc, const POINT *points, int count);
+KV_API BOOL WINAPI Polyline(HDC dc, const POINT *points, int count);
+KV_API COLORREF WINAPI GetPixel(HDC dc, int x, int y);
+KV_API COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
+KV_API BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
+KV_API BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+
+/* ---- regions ---- */
+KV_API HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom);
+KV_API HRGN WINAPI CreateRectRgnIndirect(const RECT *rect);
+KV_API int WINAPI CombineRgn(HRGN dst, HRGN a, HRGN b, int mode);
+KV_API BOOL WINAPI SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
+KV_API int WINAPI OffsetRgn(HRGN rgn, int dx, int dy);
+KV_API int WINAPI GetRgnBox(HRGN rgn, LPRECT rect);
+KV_API BOOL WINAPI PtInRegion(HRGN rgn, int x, int y);
+KV_API BOOL WINAPI RectInRegion(HRGN rgn, const RECT *rect);
+KV_API BOOL WINAPI EqualRgn(HRGN a, HRGN b);
+KV_API int WINAPI GetClipBox(HDC dc, LPRECT rect);
 
 KV_END_DECLS
 

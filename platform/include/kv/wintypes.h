@@ -22,6 +22,7 @@
 /* Calling-convention words are kept so that code written for Win32 compiles
  * unchanged; on this platform they mean nothing. */
 #define WINAPI
+#define WINAPIV
 #define APIENTRY
 #define CALLBACK
 #define PASCAL
