@@ -7,7 +7,34 @@
 
 KV_BEGIN_DECLS
 
-/* ---- moveable memory ---- */
+#ifndef MAX_PATH
+#define MAX_PATH 260
+#endif
+
+/* Error codes reported through GetLastError. */
+#define ERROR_SUCCESS 0
+#define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_INVALID_DATA 13
+#define ERROR_WRITE_FAULT 29
+#define ERROR_READ_FAULT 30
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_PROC_NOT_FOUND 127
+#define ERROR_NOT_LOCKED 158
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814
+
+/* ---- moveable memory ----
+ * Every block, fixed or moveable, is reached through GlobalLock: handles are
+ * small numbers (below 2^31, never 0) so that a window extra long can hold
+ * one, and a stale or made-up handle fails instead of crashing.  A block
+ * allocated without GMEM_ZEROINIT is filled with a non-zero pattern, so code
+ * that forgets the flag shows it at once. */
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_ZEROINIT 0x0040
@@ -19,7 +46,10 @@ KV_API BOOL WINAPI GlobalUnlock(HGLOBAL mem);
 KV_API HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
 KV_API SIZE_T WINAPI GlobalSize(HGLOBAL mem);
 
-/* ---- profile (initialisation) files ---- */
+/* ---- profile (initialisation) files ----
+ * A file named without a '/' lives in the Windows directory: $KV_WINDIR when
+ * set, else $XDG_CONFIG_HOME/korvan16 (default ~/.config/korvan16).  Writes
+ * are atomic and serialized between processes. */
 KV_API DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                              DWORD size, LPCSTR fileName);
 KV_API UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);

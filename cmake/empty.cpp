@@ -1,0 +1,1 @@
+// Stands in while the program has no sources of its own.

@@ -1,0 +1,19 @@
+// The driver's answer to each auxiliary-audio message, over a card image
+// that the caller holds locked.  Every message is logged.
+#ifndef KV_DRIVER_CARD_MESSAGES_H
+#define KV_DRIVER_CARD_MESSAGES_H
+
+#include "card/card_image.h"
+#include "mmsystem.h"
+
+namespace korvn {
+
+DWORD AnswerAuxMessage(CardImage& card, UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2);
+
+// The answer when the card's state cannot be used (missing and not
+// creatable, corrupt, foreign): no devices, and every exchange fails.
+DWORD AnswerWithoutCard(UINT msg);
+
+}  // namespace korvn
+
+#endif

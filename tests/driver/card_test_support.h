@@ -1,0 +1,45 @@
+// Shared by the driver tests: a private card state file per test, and
+// kvcard run as a process.
+#ifndef KV_TESTS_DRIVER_CARD_TEST_SUPPORT_H
+#define KV_TESTS_DRIVER_CARD_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace cardtest {
+
+// The folder of the running test program, where the build puts kvcard and
+// korvn.drv.
+std::string ProgramDir();
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs kvcard with `args` and waits for it.
+ProcessResult RunKvcard(const std::vector<std::string>& args);
+// Starts kvcard with `args`, output discarded; WaitExit collects its status.
+pid_t StartKvcard(const std::vector<std::string>& args);
+int WaitExit(pid_t pid);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// Each test gets its own folder and points $KV_CARD at a file in it.
+class CardTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string dir_;
+    std::string cardPath_;
+};
+
+}  // namespace cardtest
+
+#endif

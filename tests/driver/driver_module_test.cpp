@@ -1,0 +1,210 @@
+// korvn.drv loaded as the platform loads it: by path, entry found by name.
+#include "card/card_file.h"
+#include "card/card_image.h"
+#include "card_test_support.h"
+#include "mmsystem.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using cardtest::RunKvcard;
+using cardtest::WriteFile;
+
+constexpr UINT kReadRegister = 0x4000;
+constexpr UINT kWriteRegister = 0x4001;
+
+class DriverModule : public cardtest::CardTest {
+protected:
+    void SetUp() override
+    {
+        CardTest::SetUp();
+        module_ = dlopen((cardtest::ProgramDir() + "/korvn.drv").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module_, nullptr) << dlerror();
+        aux_ = reinterpret_cast<AUXMESSAGEPROC>(dlsym(module_, "auxMessage"));
+        ASSERT_NE(aux_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (module_ != nullptr)
+            dlclose(module_);
+        CardTest::TearDown();
+    }
+
+    DWORD NumDevs() { return aux_(0, AUXDM_GETNUMDEVS, 0, 0, 0); }
+    DWORD Caps(UINT device, AUXCAPSA& caps)
+    {
+        return aux_(device, AUXDM_GETDEVCAPS, 0, reinterpret_cast<DWORD_PTR>(&caps), sizeof caps);
+    }
+    DWORD GetVolume(UINT device, DWORD& word)
+    {
+        return aux_(device, AUXDM_GETVOLUME, 0, reinterpret_cast<DWORD_PTR>(&word), 0);
+    }
+    DWORD Write(DWORD reg, DWORD value) { return aux_(0, kWriteRegister, 0, reg, value); }
+    DWORD Read(DWORD reg, DWORD& value) { return aux_(0, kReadRegister, 0, reinterpret_cast<DWORD_PTR>(&value), reg); }
+
+    void* module_ = nullptr;
+    AUXMESSAGEPROC aux_ = nullptr;
+};
+
+TEST_F(DriverModule, ExportsOnlyItsEntryAndCreatesThePrivateCard)
+{
+    EXPECT_EQ(dlsym(module_, "_ZN5korvn16AnswerAuxMessageERNS_9CardImageEjjmm"), nullptr);
+    EXPECT_EQ(NumDevs(), 7u);
+    struct stat info {};
+    ASSERT_EQ(stat(cardPath_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(DriverModule, SharesTheCardWithKvcardWhichLogsNothing)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    EXPECT_EQ(RunKvcard({"get", "0x44"}).out, "0xd0\n");
+    ASSERT_EQ(RunKvcard({"volume", "master", "31", "0"}).exitCode, 0);
+    ASSERT_EQ(RunKvcard({"set", "0x3c", "0x03"}).exitCode, 0);
+    DWORD word = 0, value = 0;
+    ASSERT_EQ(GetVolume(5, word), MMSYSERR_NOERROR);
+    EXPECT_EQ(word, 0x0000FFFFu);
+    ASSERT_EQ(Read(0x3C, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x03u);
+    EXPECT_EQ(RunKvcard({"log"}).out, "1 write 0x44 0xd0 ok\n2 getvol 5 0x0000ffff ok\n3 read 0x3c 0x03 ok\n");
+    EXPECT_EQ(RunKvcard({"log", "--since", "2"}).out, "3 read 0x3c 0x03 ok\n");
+}
+
+TEST_F(DriverModule, FaultsSetWithKvcardHitExchangesButNotTheDeviceList)
+{
+    ASSERT_EQ(RunKvcard({"unplug"}).exitCode, 0);
+    AUXCAPSA caps{};
+    DWORD value = 0;
+    EXPECT_EQ(NumDevs(), 7u);
+    EXPECT_EQ(Caps(5, caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(Read(0x30, value), MMSYSERR_ERROR);
+    ASSERT_EQ(RunKvcard({"plug"}).exitCode, 0);
+    ASSERT_EQ(RunKvcard({"fail", "1"}).exitCode, 0);
+    EXPECT_EQ(Read(0x30, value), MMSYSERR_ERROR);
+    EXPECT_EQ(Read(0x30, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0xC0u);
+    ASSERT_EQ(RunKvcard({"sources", "voice,cd"}).exitCode, 0);
+    ASSERT_EQ(Caps(1, caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(caps.wTechnology, 0);
+    ASSERT_EQ(Caps(2, caps), MMSYSERR_NOERROR);
+    EXPECT_EQ(caps.wTechnology, AUXCAPS_CDAUDIO);
+}
+
+TEST_F(DriverModule, CorruptCardFailsEveryExchangeUntilReset)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);  // the file is mapped now
+    WriteFile(cardPath_, "not a card");
+    AUXCAPSA caps{};
+    DWORD value = 0x5555;
+    EXPECT_EQ(NumDevs(), 0u);
+    EXPECT_EQ(Caps(0, caps), MMSYSERR_ERROR);
+    EXPECT_EQ(GetVolume(0, value), MMSYSERR_ERROR);
+    EXPECT_EQ(aux_(0, AUXDM_SETVOLUME, 0, 0, 0), MMSYSERR_ERROR);
+    EXPECT_EQ(Read(0x44, value), MMSYSERR_ERROR);
+    EXPECT_EQ(Write(0x44, 0x10), MMSYSERR_ERROR);
+    EXPECT_EQ(value, 0x5555u);
+    EXPECT_EQ(cardtest::ReadFile(cardPath_), "not a card");
+
+    ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
+    EXPECT_EQ(NumDevs(), 7u);
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x80u);
+}
+
+TEST_F(DriverModule, ResetOfASoundCardReachesTheOpenDriver)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x80u);
+    EXPECT_EQ(RunKvcard({"log"}).out, "1 read 0x44 0x80 ok\n");
+}
+
+TEST_F(DriverModule, FollowsAChangeOfTheCardPath)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    setenv("KV_CARD", (dir_ + "/second").c_str(), 1);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x80u);
+    setenv("KV_CARD", (dir_ + "/no-such-folder/card").c_str(), 1);
+    EXPECT_EQ(NumDevs(), 0u);
+    setenv("KV_CARD", cardPath_.c_str(), 1);
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0xD0u);
+}
+
+TEST_F(DriverModule, ExchangesOfTwoProcessesAtOnceAreAllKept)
+{
+    constexpr int kWrites = 20000;  // long enough for the two to overlap on a busy machine
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t children[2];
+    for (int child = 0; child < 2; ++child) {
+        children[child] = fork();
+        ASSERT_GE(children[child], 0);
+        if (children[child] == 0) {
+            close(start[1]);
+            char go = 0;
+            (void)!read(start[0], &go, 1);  // both start together
+            bool ok = true;
+            for (int i = 1; i <= kWrites; ++i)
+                ok = Write(0x10 + child, i & 0xFF) == MMSYSERR_NOERROR && ok;
+            _exit(ok ? 0 : 1);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+    for (pid_t child : children)
+        EXPECT_EQ(cardtest::WaitExit(child), 0);
+    DWORD first = 0, second = 0;
+    ASSERT_EQ(Read(0x10, first), MMSYSERR_NOERROR);
+    ASSERT_EQ(Read(0x11, second), MMSYSERR_NOERROR);
+    EXPECT_EQ(first, kWrites & 0xFFu);
+    EXPECT_EQ(second, kWrites & 0xFFu);
+    // One sequence number per message: a lost update of the log's counter
+    // would show as a smaller number.
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "%d read 0x10 0x%02x ok\n%d read 0x11 0x%02x ok\n", 2 * kWrites + 1,
+                  kWrites & 0xFF, 2 * kWrites + 2, kWrites & 0xFF);
+    EXPECT_EQ(RunKvcard({"log", "--since", std::to_string(2 * kWrites)}).out, expected);
+}
+
+TEST_F(DriverModule, ExchangeWaitsWhileAnotherProcessHoldsTheCard)
+{
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        korvn::CardFile file;
+        if (!file.Open(cardPath_).Ok())
+            _exit(1);
+        const korvn::CardStatus status = file.Exchange([&](korvn::CardImage& card) {
+            const char byte = 1;
+            (void)!write(held[1], &byte, 1);
+            usleep(200 * 1000);
+            card.registers[0x10] = 0x77;
+        });
+        _exit(status.Ok() ? 0 : 1);
+    }
+    close(held[1]);
+    char byte = 0;
+    ASSERT_EQ(read(held[0], &byte, 1), 1);
+    close(held[0]);
+    DWORD value = 0;
+    EXPECT_EQ(Read(0x10, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x77u);  // read only after the other's exchange was whole
+    EXPECT_EQ(cardtest::WaitExit(child), 0);
+}
+
+}  // namespace
