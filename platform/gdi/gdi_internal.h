@@ -16,6 +16,7 @@ struct Surface {
     int height = 0;
     std::vector<uint32_t> pixels;
 
+    // Keeps the pixels of the part both sizes share; new pixels get `fill`.
     void Resize(int w, int h, uint32_t fill = 0);
     uint32_t *Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
 };
@@ -40,6 +41,7 @@ public:
     void Intersect(const RECT &r) { Intersect(Region(r)); }
     void Subtract(const Region &other);
     void Subtract(const RECT &r) { Subtract(Region(r)); }
+    void Xor(const Region &other);
     void Offset(int dx, int dy);
     bool operator==(const Region &other) const;  // same pixel set
 
@@ -68,5 +70,10 @@ struct ObjectCounts {
     int bitmaps = 0;
 };
 ObjectCounts LiveObjectCounts();
+
+// Writes `part` of the surface (surface coordinates, cut to the surface; the
+// whole surface when null) as an 8-bit RGB PNG file.  False when there is
+// nothing to write or the file cannot be written.
+bool WritePng(const Surface &s, const RECT *part, const char *path);
 
 }  // namespace kv::gdi

@@ -7,5 +7,6 @@
 #include "kv/kvtest_kernel.h"
 #include "kv/kvtest_user.h"
 #include "kv/kvtest_gdi.h"
+#include "kv/kvtest_mm.h"
 
 #endif

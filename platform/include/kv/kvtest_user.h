@@ -7,9 +7,17 @@
 
 KV_BEGIN_DECLS
 
-/* Destroys every window, empties the queue, clears focus, capture, caret,
- * timers, the key state and the records below, and sets the virtual screen
- * (1024 x 768 when either size is 0) and the clock back to 0. */
+/* Installs a fresh headless host, whatever $KV_HOST says.  Destroys every
+ * window (each gets WM_DESTROY and WM_NCDESTROY, as from DestroyWindow, but
+ * no activation or focus messages), unregisters every window class, empties
+ * the queue, clears focus, capture, caret, timers, the key state, the
+ * cursor (the arrow again, at 0, 0) and the records below, and sets the
+ * virtual screen (1024 x 768 when either size is 0) and the clock back to 0.
+ *
+ * On the headless host GetMessageA never blocks: when nothing is left to
+ * retrieve (no posted message, input, paint or due timer) it returns FALSE
+ * with WM_QUIT and exit code 0, since waiting could bring nothing; time
+ * moves only through KvTestAdvanceClock and KvTestRunFor. */
 KV_API void KvTestResetHost(int screenWidth, int screenHeight);
 
 /* Virtual clock, in milliseconds.  Advancing it runs no code: timers that
@@ -28,8 +36,12 @@ KV_API void KvTestMouseDown(int x, int y);
 KV_API void KvTestMouseUp(int x, int y);
 
 /* Dispatches every message there is now: posted messages and input, then
- * paints, then timers that are due, until nothing is left.  Returns the
- * number of messages dispatched. */
+ * paints, then timers that are due, until nothing is left, as a message
+ * loop would (TranslateMessage, then DispatchMessageA).  A WM_QUIT is not
+ * taken: it stays for the program's own loop (see KvTestQuitPosted).
+ * Returns the number of messages dispatched; gives up with a note on
+ * stderr after a million, which only a window that never validates its
+ * update region or posts to itself forever can cause. */
 KV_API int KvTestPump(void);
 /* Advances the clock step by step (each step to the next due timer, and
  * pumping after each) until `ms` have passed. */
@@ -52,8 +64,27 @@ typedef struct {
     BOOL grey;    /* created with (HBITMAP)1 */
 } KVTEST_CARET;
 KV_API BOOL KvTestGetCaret(KVTEST_CARET *caret);
+/* Whether the caret's pixels are inverted on the window now (it blinks
+ * every GetCaretBlinkTime() ms while shown). */
+KV_API BOOL KvTestCaretDrawn(void);
 /* The current cursor (SetCursor), NULL when hidden. */
 KV_API HCURSOR KvTestGetCursor(void);
+
+/* Whether PostQuitMessage was called and its WM_QUIT not yet taken. */
+KV_API BOOL KvTestQuitPosted(int *exitCode);
+
+/* The window manager, as the user drives it; queued like other input.
+ * KvTestActivate(NULL) makes another program the active one. */
+KV_API void KvTestActivate(HWND wnd);
+KV_API void KvTestRequestClose(HWND wnd);     /* the title bar's close button */
+KV_API void KvTestIconify(HWND wnd, BOOL iconic);
+
+/* Top-level windows of other programs, for FindWindowA to find: returns an
+ * id for KvTestForeignWindowState. */
+KV_API int KvTestAddForeignWindow(LPCSTR className, LPCSTR title, BOOL iconic);
+/* How often the program activated it (SetForegroundWindow, ShowWindow) and
+ * whether it is still minimised. */
+KV_API BOOL KvTestForeignWindowState(int id, int *activations, BOOL *iconic);
 
 /* Message boxes and beeps.  The headless host records every box and beep and
  * answers a box with IDOK, or with what the hook returns: the hook runs while

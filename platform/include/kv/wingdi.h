@@ -59,6 +59,10 @@ KV_BEGIN_DECLS
 #define BLACKNESS 0x00000042
 #define WHITENESS 0x00FF0062
 
+/* polygon fill modes */
+#define ALTERNATE 1
+#define WINDING 2
+
 /* background modes */
 #define TRANSPARENT 1
 #define OPAQUE 2
@@ -138,6 +142,9 @@ KV_API COLORREF WINAPI SetBkColor(HDC dc, COLORREF color);
 KV_API COLORREF WINAPI GetBkColor(HDC dc);
 KV_API int WINAPI SetBkMode(HDC dc, int mode);
 KV_API int WINAPI GetBkMode(HDC dc);
+KV_API int WINAPI SetPolyFillMode(HDC dc, int mode);
+KV_API int WINAPI GetPolyFillMode(HDC dc);
+KV_API BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
 
 /* ---- drawing ---- */
 KV_API BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
@@ -162,6 +169,17 @@ KV_API BOOL WINAPI PtInRegion(HRGN rgn, int x, int y);
 KV_API BOOL WINAPI RectInRegion(HRGN rgn, const RECT *rect);
 KV_API BOOL WINAPI EqualRgn(HRGN a, HRGN b);
 KV_API int WINAPI GetClipBox(HDC dc, LPRECT rect);
+/* The application's clip of a DC, in logical coordinates; a null region
+ * removes it.  SelectClipRgn copies the region. */
+KV_API int WINAPI SelectClipRgn(HDC dc, HRGN rgn);
+KV_API int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+KV_API int WINAPI ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
+
+/* ---- bitmap resources ----
+ * Registers bitmap `name` (a string, or MAKEINTRESOURCE) of `module` for
+ * LoadBitmapA, from width x height pixels 0x00RRGGBB, row by row from the
+ * top.  The pixels are copied.  Registering a name again replaces it. */
+KV_API BOOL WINAPI KvRegisterBitmap(HINSTANCE module, LPCSTR name, int width, int height, const DWORD *pixels);
 
 KV_END_DECLS
 

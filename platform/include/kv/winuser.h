@@ -88,6 +88,26 @@ typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_CAPTURECHANGED 0x0215
 #define WM_USER 0x0400
 
+/* WM_SYSCOMMAND commands */
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+
+/* hit-test codes (WM_SETCURSOR, WM_NCHITTEST) */
+#define HTERROR (-2)
+#define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
+#define HTCLIENT 1
+
+/* WM_MOUSEACTIVATE results */
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+
 /* button messages */
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1
@@ -250,6 +270,11 @@ typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define GWL_EXSTYLE (-20)
 #define GWL_USERDATA (-21)
 #define GWL_ID (-12)
+#define GWLP_WNDPROC (-4)
+#define GWLP_HINSTANCE (-6)
+#define GWLP_HWNDPARENT (-8)
+#define GWLP_USERDATA (-21)
+#define GWLP_ID (-12)
 #define DWL_MSGRESULT 0
 #define DWL_DLGPROC 4
 #define DWL_USER 8
@@ -419,6 +444,17 @@ typedef struct tagCREATESTRUCTA {
     DWORD dwExStyle;
 } CREATESTRUCTA, *LPCREATESTRUCTA;
 
+/* lParam of WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED */
+typedef struct tagWINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+} WINDOWPOS, *PWINDOWPOS, *LPWINDOWPOS;
+
 typedef struct tagPAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
@@ -428,7 +464,10 @@ typedef struct tagPAINTSTRUCT {
     BYTE rgbReserved[32];
 } PAINTSTRUCT, *PPAINTSTRUCT, *LPPAINTSTRUCT;
 
-/* ---- window classes and windows ---- */
+/* ---- window classes and windows ----
+ * No window has a non-client area here: the window rectangle is the client
+ * rectangle (a top-level window's title bar and frame, if any, belong to the
+ * host and lie outside it).  Window handles are never reused. */
 KV_API ATOM WINAPI RegisterClassA(const WNDCLASSA *wc);
 KV_API BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE instance);
 KV_API BOOL WINAPI GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA wc);
@@ -442,6 +481,10 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
 KV_API LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 KV_API LONG WINAPI GetWindowLongA(HWND wnd, int index);
 KV_API LONG WINAPI SetWindowLongA(HWND wnd, int index, LONG value);
+/* The pointer-sized forms: GWLP_WNDPROC only works through these, since a
+ * procedure's address does not fit a LONG. */
+KV_API LONG_PTR WINAPI GetWindowLongPtrA(HWND wnd, int index);
+KV_API LONG_PTR WINAPI SetWindowLongPtrA(HWND wnd, int index, LONG_PTR value);
 KV_API WORD WINAPI GetWindowWord(HWND wnd, int index);
 KV_API WORD WINAPI SetWindowWord(HWND wnd, int index, WORD value);
 KV_API HWND WINAPI GetParent(HWND wnd);
@@ -461,6 +504,9 @@ KV_API int WINAPI MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count
 KV_API BOOL WINAPI MoveWindow(HWND wnd, int x, int y, int width, int height, BOOL repaint);
 KV_API BOOL WINAPI SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 KV_API BOOL WINAPI ShowWindow(HWND wnd, int cmdShow);
+/* Disabling sends WM_CANCELMODE to the window (and to a window inside it
+ * holding the capture), moves the focus out of it to none, and then sends
+ * WM_ENABLE. */
 KV_API BOOL WINAPI EnableWindow(HWND wnd, BOOL enable);
 KV_API BOOL WINAPI IsWindowEnabled(HWND wnd);
 KV_API BOOL WINAPI SetWindowTextA(HWND wnd, LPCSTR text);
@@ -484,11 +530,17 @@ KV_API HWND WINAPI GetWindow(HWND wnd, UINT cmd);
 /* ---- messages ---- */
 KV_API BOOL WINAPI PostMessageA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 KV_API LRESULT WINAPI SendMessageA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+/* Order: posted messages, WM_QUIT, input, WM_PAINT (parents first),
+ * WM_TIMER.  On a host where waiting can bring nothing (the headless host)
+ * GetMessageA with nothing to retrieve returns FALSE with WM_QUIT, exit
+ * code 0, instead of blocking. */
 KV_API BOOL WINAPI GetMessageA(LPMSG msg, HWND wnd, UINT filterMin, UINT filterMax);
 KV_API BOOL WINAPI PeekMessageA(LPMSG msg, HWND wnd, UINT filterMin, UINT filterMax, UINT remove);
 KV_API BOOL WINAPI TranslateMessage(const MSG *msg);
 KV_API LRESULT WINAPI DispatchMessageA(const MSG *msg);
 KV_API void WINAPI PostQuitMessage(int exitCode);
+/* True while the running window procedure was called by a send (from the
+ * program or from the window system), false when DispatchMessageA called it. */
 KV_API BOOL WINAPI InSendMessage(void);
 KV_API BOOL WINAPI WaitMessage(void);
 KV_API DWORD WINAPI GetMessageTime(void);

@@ -1,0 +1,15 @@
+// Class lookup for window creation.
+#pragma once
+
+#include <memory>
+
+#include "user/user_internal.h"
+
+namespace kv::user {
+
+// The class of that name (without case) or atom; one registered by
+// `instance` first, then a global class, then any.
+std::shared_ptr<WindowClass> FindClass(LPCSTR name, HINSTANCE instance);
+void ResetClasses();
+
+}  // namespace kv::user

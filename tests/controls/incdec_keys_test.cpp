@@ -1,0 +1,161 @@
+/* What an up/down control does with the arrow keys, held keys and the
+ * class-wide key flag. */
+#include "checkbox_incdec_harness.h"
+
+#include <iterator>
+#include <string>
+
+#include "controls/incdec.h"
+
+namespace {
+
+#define STEP(v) {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, v), 0, 0}
+#define TOP {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_TOP, 0), 0, 0}
+#define BOTTOM {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_BOTTOM, 0), 0, 0}
+
+class IncDecKeys : public ControlHarness {
+protected:
+    void SetUp() override
+    {
+        ControlHarness::SetUp();
+        ctl_ = IncDecCreate(133, parent_, 40, 20, 12, 20);
+        other_ = IncDecCreate(134, parent_, 80, 20, 12, 20);
+        ASSERT_NE(ctl_, nullptr);
+        ASSERT_NE(other_, nullptr);
+        IncDecSetRange(ctl_, 0, 3);
+        IncDecSetValue(ctl_, 1);
+        IncDecSetRange(other_, 0, 3);
+        SetFocus(ctl_);
+        Pump();
+        ClearLog();
+    }
+    HWND ctl_ = NULL;
+    HWND other_ = NULL;
+};
+
+struct KeyCase {
+    const char *name;
+    UINT vk;
+    int presses; /* the first press and its keyboard repeats */
+    LONG pushed; /* the half shown pushed while the key is down */
+    LONG after;
+    ExpectedMsg expected[4];
+    size_t count;
+};
+
+TEST_F(IncDecKeys, ArrowKeysStepOncePerPressAndRepeat)
+{
+    static const KeyCase kCases[] = {
+        {"VK_UP once", VK_UP, 1, INCDEC_PRESS_UPPER, 2, {STEP(2)}, 1},
+        {"VK_DOWN once", VK_DOWN, 1, INCDEC_PRESS_LOWER, 0, {STEP(0)}, 1},
+        {"VK_UP held for three repeats", VK_UP, 4, INCDEC_PRESS_UPPER, 3, {STEP(2), STEP(3), TOP, TOP}, 4},
+        {"VK_DOWN held for two repeats", VK_DOWN, 3, INCDEC_PRESS_LOWER, 0, {STEP(0), BOTTOM, BOTTOM}, 3},
+    };
+    for (const KeyCase &c : kCases) {
+        IncDecSetValue(ctl_, 1);
+        ClearLog();
+        for (int i = 0; i < c.presses; i++)
+            KeyDown(c.vk);
+        EXPECT_TRUE(incDecKeyHeld) << c.name;
+        EXPECT_EQ(IncDecGetPressState(ctl_), c.pushed) << c.name;
+        /* no timer drives a key: the clock adds nothing */
+        KvTestRunFor(1000);
+        KeyUp(c.vk);
+        ExpectSequence(c.expected, c.count, ctl_, c.name);
+        EXPECT_EQ(IncDecGetValue(ctl_), c.after) << c.name;
+        EXPECT_FALSE(incDecKeyHeld) << c.name;
+        EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE) << c.name;
+    }
+}
+
+TEST_F(IncDecKeys, OtherKeysAreNotHandled)
+{
+    static const UINT kKeys[] = {VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_SPACE, 'A'};
+    for (UINT vk : kKeys) {
+        KeyDown(vk);
+        EXPECT_FALSE(incDecKeyHeld) << vk;
+        EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE) << vk;
+        KeyUp(vk);
+    }
+    ExpectNoNotification("keys other than the arrows");
+}
+
+TEST_F(IncDecKeys, SwitchingArrowsMovesThePushedHalf)
+{
+    /* VK_UP down, VK_DOWN down while it is held, both released */
+    static const ExpectedMsg kExpected[] = {STEP(2), STEP(1)};
+    KeyDown(VK_UP);
+    KeyDown(VK_DOWN);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_LOWER);
+    KeyUp(VK_DOWN);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
+    KeyUp(VK_UP);
+    ExpectSequence(kExpected, ctl_, "up, then down, then both released");
+}
+
+TEST_F(IncDecKeys, ReleasingAnyKeyEndsTheKeyPress)
+{
+    KeyDown(VK_UP);
+    KeyDown(VK_SHIFT);
+    KeyUp(VK_SHIFT);
+    EXPECT_FALSE(incDecKeyHeld);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
+    /* the arrow, still held, repeats and presses again */
+    KeyDown(VK_UP);
+    EXPECT_TRUE(incDecKeyHeld);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
+    KeyUp(VK_UP);
+    static const ExpectedMsg kExpected[] = {STEP(2), STEP(3)};
+    ExpectSequence(kExpected, ctl_, "up, shift pressed and released, up repeated");
+}
+
+TEST_F(IncDecKeys, ArrowKeysAreIgnoredDuringAMousePress)
+{
+    static const ExpectedMsg kExpected[] = {STEP(0)};
+    MouseDown(ctl_, 5, 14);
+    KeyDown(VK_UP);
+    KeyDown(VK_DOWN);
+    KeyUp(VK_DOWN);
+    KeyUp(VK_UP);
+    EXPECT_FALSE(incDecKeyHeld);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_LOWER) << "the mouse press goes on";
+    MouseUp(ctl_, 5, 14);
+    ExpectSequence(kExpected, ctl_, "arrow keys during a press on the lower half");
+}
+
+TEST_F(IncDecKeys, FocusChangeDuringAHeldKey)
+{
+    /* VK_UP on one control, the focus moved to the other, VK_UP released
+     * there: the other control clears the flag, the first stays pushed */
+    KeyDown(VK_UP);
+    SetFocus(other_);
+    Pump();
+    EXPECT_TRUE(incDecKeyHeld) << "losing the focus ends nothing";
+    KeyUp(VK_UP);
+    EXPECT_FALSE(incDecKeyHeld);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
+    EXPECT_EQ(IncDecGetPressState(other_), INCDEC_PRESS_NONE);
+    static const ExpectedMsg kExpected[] = {STEP(2)};
+    ExpectSequence(kExpected, ctl_, "held key, focus moved");
+
+    /* the first control is raised at its own next release */
+    SetFocus(ctl_);
+    KeyDown(VK_DOWN);
+    KeyUp(VK_DOWN);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
+}
+
+TEST_F(IncDecKeys, KeyReleaseWithoutAHeldKeyChangesNothing)
+{
+    IncDecSetPressState(ctl_, INCDEC_PRESS_UPPER);
+    KeyDown('A');
+    KeyUp('A');
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
+    ExpectNoNotification("a key release with no arrow key held");
+}
+
+#undef STEP
+#undef TOP
+#undef BOTTOM
+
+} // namespace

@@ -1,0 +1,299 @@
+// Mouse input on the slider: clicks on the track, held presses with their
+// auto-repeat on the virtual clock, thumb drags, and a cancelled press.  The
+// fixture's slider is 12 by 110, range 0 to 31, at 10: thumb rows 68 to 77,
+// toward-max rows 0 to 66, toward-min rows 79 to 109.
+#include <vector>
+
+#include "controls/slider.h"
+#include "slider_test_support.h"
+
+namespace slider_test {
+namespace {
+
+// Click above the thumb: one step up, the focus comes with the release.
+const Expected kClickAbove[] = {
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
+    {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
+    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+};
+
+// Click below the thumb: one step down.
+const Expected kClickBelow[] = {
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 9), kSlider, 0},
+    {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
+    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 9), kSlider, 0},
+};
+
+struct ClickCase {
+    const char *what;
+    int y;
+    LONG pos;
+    const Expected *expected;
+    size_t count;
+    bool takesFocus;
+};
+
+TEST_F(SliderTest, ClickOnTheTrackAndBesideTheThumb)
+{
+    static const ClickCase cases[] = {
+        {"click at the top", 0, 11, kClickAbove, 4, true},
+        {"click on the last row above", 66, 11, kClickAbove, 4, true},
+        {"click on the first row below", 79, 9, kClickBelow, 4, true},
+        {"click at the bottom", 109, 9, kClickBelow, 4, true},
+        // The rows directly beside the thumb belong to no region.
+        {"click on the gap row above", 67, 10, nullptr, 0, false},
+        {"click on the gap row below", 78, 10, nullptr, 0, false},
+    };
+    for (const ClickCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SliderSetPos(slider_, 10, TRUE);
+        SetFocus(parent_);
+        Pump();
+        ClearLog();
+
+        MouseDown(6, c.y);
+        EXPECT_EQ(c.takesFocus ? slider_ : NULL, GetCapture());
+        EXPECT_EQ(parent_, GetFocus()) << "the focus moves at the release, not the press";
+        MouseUp(6, c.y);
+
+        ExpectSequence(c.expected, c.count, c.what);
+        EXPECT_EQ(c.pos, SliderGetPos(slider_));
+        EXPECT_EQ(NULL, GetCapture());
+        EXPECT_EQ(c.takesFocus ? slider_ : parent_, GetFocus());
+        EXPECT_EQ(PRESS_NONE, SliderGetPressState(slider_));
+        EXPECT_FALSE(sliderTrackRepeat);
+    }
+}
+
+TEST_F(SliderTest, ClickShowsTheCaretOnTheMovedThumb)
+{
+    Click(6, 30);
+    KVTEST_CARET caret = {};
+    ASSERT_TRUE(KvTestGetCaret(&caret));
+    RECT thumb = ThumbOf(11);
+    EXPECT_EQ(slider_, caret.owner);
+    EXPECT_EQ(3, caret.x);
+    EXPECT_EQ(thumb.top + 3, caret.y);
+    EXPECT_EQ(6, caret.width);
+    EXPECT_EQ(4, caret.height);
+    EXPECT_TRUE(caret.visible);
+    EXPECT_TRUE(caret.grey);
+}
+
+TEST_F(SliderTest, ClickOnTheFocusedSliderKeepsTheFocusAndCaret)
+{
+    SetFocus(slider_);
+    Pump();
+    ClearLog();
+    Click(6, 100);
+    // No focus change this time: the press itself only.
+    static const Expected kClickFocused[] = {
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 9), kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 9), kSlider, 0},
+    };
+    ExpectSequence(kClickFocused, "click on the focused slider");
+    KVTEST_CARET caret = {};
+    ASSERT_TRUE(KvTestGetCaret(&caret));
+    EXPECT_EQ(slider_, caret.owner);
+    EXPECT_EQ(ThumbOf(9).top + 3, caret.y);
+    EXPECT_TRUE(caret.visible);
+}
+
+// Hold the button above the thumb: a step at once, after 500 ms, then every
+// 125 ms.
+const Expected kHoldAbove[] = {
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 12), kSlider, 500},
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 13), kSlider, 625},
+    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 14), kSlider, 750},
+};
+
+TEST_F(SliderTest, HeldPressRepeatsOnTheClock)
+{
+    MouseDown(6, 30);
+    RunFor(499);
+    ExpectSequence(kHoldAbove, 2, "hold above, first 499 ms");
+    RunFor(251);
+    ExpectSequence(kHoldAbove, "hold above, 750 ms");
+}
+
+TEST_F(SliderTest, HeldPressStopsWhenTheThumbReachesTheCursor)
+{
+    // Above: position 22 puts the thumb on rows 30 to 39, under the cursor.
+    MouseDown(6, 30);
+    RunFor(3000);
+    std::vector<int> expected;
+    for (int pos = 11; pos <= 22; ++pos)
+        expected.push_back(pos);
+    EXPECT_EQ(expected, TrackedPositions());
+    EXPECT_EQ(22, SliderGetPos(slider_));
+    EXPECT_EQ(PRESS_TRACK_MAX, SliderGetPressState(slider_));
+    EXPECT_EQ(slider_, GetCapture());
+
+    ClearLog();
+    MouseUp(6, 30);
+    static const Expected kRelease[] = {
+        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
+        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 22), kSlider, 0},
+    };
+    ExpectSequence(kRelease, "release after the thumb stopped");
+    // The timers are gone with the press.
+    ClearLog();
+    RunFor(2000);
+    ExpectNothing("after the release");
+}
+
+TEST_F(SliderTest, HeldPressBelowStopsUnderTheCursor)
+{
+    // Below: position 3 puts the thumb on rows 91 to 100.
+    MouseDown(6, 100);
+    RunFor(3000);
+    EXPECT_EQ((std::vector<int>{9, 8, 7, 6, 5, 4, 3}), TrackedPositions());
+    MouseUp(6, 100);
+    EXPECT_EQ(3, SliderGetPos(slider_));
+}
+
+TEST_F(SliderTest, HeldPressReversesWhenTheCursorCrosses)
+{
+    MouseDown(6, 30);
+    RunFor(1800); // stopped at 22 since 1750
+    ClearLog();
+    MouseMove(6, 100);
+    ExpectNothing("the move only changes the pressed side");
+    EXPECT_EQ(PRESS_TRACK_MIN, SliderGetPressState(slider_));
+    RunFor(75);
+    // The next tick of the 125 ms timer steps the other way.
+    static const Expected kReversed[] = {
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 21), kSlider, 1875},
+    };
+    ExpectSequence(kReversed, "first tick after crossing");
+    RunFor(5000);
+    EXPECT_EQ(3, SliderGetPos(slider_));
+    MouseUp(6, 100);
+}
+
+TEST_F(SliderTest, ThumbJumpingPastTheCursorTurnsBackOneTickLater)
+{
+    // A step of 10 takes the thumb from rows 36-45 to rows 4-13, past the
+    // cursor on row 30: the tick that finds the cursor on the other side only
+    // changes the pressed side, the next one steps back.
+    SliderSetLineStep(slider_, 10);
+    MouseDown(6, 30);
+    RunFor(1000);
+    static const Expected kJumping[] = {
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 20), kSlider, 0},
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 30), kSlider, 500},
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 20), kSlider, 750},
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 30), kSlider, 1000},
+    };
+    ExpectSequence(kJumping, "hold with a step wider than the cursor's distance");
+    MouseUp(6, 30);
+}
+
+TEST_F(SliderTest, CursorOverTheThumbDuringATrackPressNeitherDragsNorSteps)
+{
+    MouseDown(6, 30); // at 11, thumb rows 65 to 74
+    ClearLog();
+    MouseMove(6, 70);
+    RunFor(1100);
+    ExpectNothing("cursor on the thumb");
+    EXPECT_EQ(PRESS_TRACK_MAX, SliderGetPressState(slider_));
+    EXPECT_FALSE(sliderThumbDrag);
+    EXPECT_NE(nullptr, KvTestGetCursor()) << "a drag would have hidden the cursor";
+
+    // Timer 1 gives way to timer 2 only on a tick in the pressed region: back
+    // above, the next step waits for timer 1 at 1500 ms.
+    MouseMove(6, 30);
+    RunFor(525); // to 1625
+    static const Expected kBackAbove[] = {
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 12), kSlider, 1500},
+        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
+        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 13), kSlider, 1625},
+    };
+    ExpectSequence(kBackAbove, "back above the thumb");
+    MouseUp(6, 30);
+}
+
+TEST_F(SliderTest, TicksOffEveryRegionDoNotStep)
+{
+    static const POINT places[] = {
+        {6, 64},   // the gap row above the thumb at 11
+        {6, -20},  // above the window
+        {-30, 30}, // left of the window
+        {60, 30},  // right of the window
+    };
+    for (const POINT &p : places) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        SliderSetPos(slider_, 10, TRUE);
+        Pump();
+        MouseDown(6, 30);
+        ClearLog();
+        MouseMove(p.x, p.y);
+        RunFor(1000);
+        ExpectNothing("held off every region");
+        EXPECT_EQ(11, SliderGetPos(slider_));
+        EXPECT_EQ(PRESS_TRACK_MAX, SliderGetPressState(slider_));
+        MouseUp(p.x, p.y);
+        EXPECT_EQ(PRESS_NONE, SliderGetPressState(slider_));
+    }
+}
+
+TEST_F(SliderTest, CancelModeEndsATrackPress)
+{
+    MouseDown(6, 30);
+    ClearLog();
+    SendMessageA(slider_, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(NULL, GetCapture());
+    Pump();
+    // The press ends through the button release the slider posts itself.
+    static const Expected kCancelled[] = {
+        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
+        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+    };
+    ExpectSequence(kCancelled, "cancel mode during a track press");
+    EXPECT_FALSE(sliderTrackRepeat);
+    EXPECT_EQ(PRESS_NONE, SliderGetPressState(slider_));
+
+    ClearLog();
+    RunFor(1000);
+    MouseUp(6, 30);
+    ExpectNothing("timers and the real release after the cancel");
+    EXPECT_EQ(11, SliderGetPos(slider_));
+}
+
+TEST_F(SliderTest, CancelModeWhenIdleDoesNothing)
+{
+    SendMessageA(slider_, WM_CANCELMODE, 0, 0);
+    Pump();
+    ExpectNothing("cancel mode without a press");
+    EXPECT_EQ(parent_, GetFocus());
+}
+
+TEST_F(SliderTest, PressIsIgnoredWhileAKeyIsHeld)
+{
+    SetFocus(slider_);
+    KeyDown(VK_UP); // to 11
+    ClearLog();
+    MouseDown(6, 30);
+    MouseUp(6, 30);
+    ExpectNothing("press during a held key");
+    EXPECT_EQ(NULL, GetCapture());
+    EXPECT_EQ(11, SliderGetPos(slider_));
+    KeyUp(VK_UP);
+}
+
+} // namespace
+} // namespace slider_test
