@@ -15,12 +15,12 @@ export XDG_RUNTIME_DIR="$KV_TEST_HOME"
 unset KV_AUX_DRIVERS KV_WINVER DISPLAY
 
 status=0
-kv_build build
+kv_build build -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON -DKV_SANITIZE=OFF
 (cd "$KV_ROOT/build" && ctest --output-on-failure -j "$(nproc)") || status=1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-kv_build build-asan -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+kv_build build-asan -DKV_SANITIZE=ON -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd "$KV_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)") || status=1
 
 exit $status
