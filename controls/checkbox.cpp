@@ -3,6 +3,8 @@
 #include "controls/checkbox.h"
 
 #include "controls/checkbox_paint.h"
+#include "controls/control_block.h"
+#include "controls/control_class.h"
 
 namespace {
 
@@ -13,27 +15,6 @@ struct CheckBoxData {
     CHAR bitmapName[CHECKBOX_BITMAP_NAME_SIZE];
 };
 static_assert(sizeof(CheckBoxData) == 24, "the block layout is fixed");
-
-HGLOBAL CheckBoxBlock(HWND wnd)
-{
-    return reinterpret_cast<HGLOBAL>(static_cast<ULONG_PTR>(static_cast<ULONG>(GetWindowLongA(wnd, 0))));
-}
-
-/* Locks the block for one access and unlocks it again before anything else
- * happens; false (and `access` not run) when there is no block to lock. */
-template <typename Access>
-bool WithCheckBoxData(HWND wnd, Access access)
-{
-    HGLOBAL block = CheckBoxBlock(wnd);
-    if (block == NULL)
-        return false;
-    auto *data = static_cast<CheckBoxData *>(GlobalLock(block));
-    if (data == NULL)
-        return false;
-    access(*data);
-    GlobalUnlock(block);
-    return true;
-}
 
 /* The focus ring and the frame stay as they are; only the part 2 pixels in
  * from the edge shows the state and the colour. */
@@ -46,21 +27,24 @@ void CheckBoxRepaintInside(HWND wnd)
     UpdateWindow(wnd);
 }
 
-void CheckBoxOnCreate(HWND wnd)
+/* Stores a field the paint shows and, when it changed, repaints the inside
+ * at once.  Returns the previous value, 0 without a block. */
+template <typename T>
+T CheckBoxSetShownField(HWND wnd, T CheckBoxData::*field, T value)
 {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(CheckBoxData));
-    SetWindowLongA(wnd, 0, static_cast<LONG>(reinterpret_cast<ULONG_PTR>(block)));
-    CheckBoxSetCheck(wnd, 0);
-    CheckBoxSetMarkColor(wnd, 0);
+    T previous = 0;
+    if (!SwapControlField(wnd, field, value, &previous))
+        return 0;
+    if (previous != value)
+        CheckBoxRepaintInside(wnd);
+    return previous;
 }
 
-void CheckBoxOnDestroy(HWND wnd)
+void CheckBoxOnCreate(HWND wnd)
 {
-    HGLOBAL block = CheckBoxBlock(wnd);
-    if (block == NULL)
-        return;
-    SetWindowLongA(wnd, 0, 0);
-    GlobalFree(block);
+    AttachControlBlock(wnd, sizeof(CheckBoxData));
+    CheckBoxSetCheck(wnd, 0);
+    CheckBoxSetMarkColor(wnd, 0);
 }
 
 /* The paint draws the focus ring, so a focus change repaints the whole. */
@@ -94,66 +78,32 @@ void CheckBoxOnButtonDown(HWND wnd)
 
 ATOM CheckBoxRegisterClass(HINSTANCE instance)
 {
-    WNDCLASSA wc = {};
-    wc.style = 0;
-    wc.lpfnWndProc = CheckBoxWndProc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = sizeof(LONG);
-    wc.hInstance = instance;
-    wc.hIcon = NULL;
-    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    wc.hbrBackground = NULL;
-    wc.lpszMenuName = NULL;
-    wc.lpszClassName = CHECKBOX_CLASS_NAME;
-    return RegisterClassA(&wc);
+    return RegisterControlClass(instance, CHECKBOX_CLASS_NAME, CheckBoxWndProc);
 }
 
 HWND CheckBoxCreate(int id, HWND parent, int x, int y, int width, int height)
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(
-        static_cast<ULONG_PTR>(static_cast<ULONG>(GetWindowLongA(parent, GWL_HINSTANCE))));
-    return CreateWindowExA(0, CHECKBOX_CLASS_NAME, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, width, height,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, NULL);
+    return CreateControlWindow(CHECKBOX_CLASS_NAME, 0, id, parent, x, y, width, height);
 }
 
 LONG CheckBoxGetCheck(HWND wnd)
 {
-    LONG state = 0;
-    WithCheckBoxData(wnd, [&](CheckBoxData &data) { state = data.checkState; });
-    return state;
+    return ControlField(wnd, &CheckBoxData::checkState);
 }
 
 LONG CheckBoxSetCheck(HWND wnd, LONG state)
 {
-    LONG previous = 0;
-    if (!WithCheckBoxData(wnd, [&](CheckBoxData &data) {
-            previous = data.checkState;
-            data.checkState = state;
-        }))
-        return 0;
-    if (previous != state)
-        CheckBoxRepaintInside(wnd);
-    return previous;
+    return CheckBoxSetShownField(wnd, &CheckBoxData::checkState, state);
 }
 
 COLORREF CheckBoxGetMarkColor(HWND wnd)
 {
-    COLORREF color = 0;
-    WithCheckBoxData(wnd, [&](CheckBoxData &data) { color = data.markColor; });
-    return color;
+    return ControlField(wnd, &CheckBoxData::markColor);
 }
 
 COLORREF CheckBoxSetMarkColor(HWND wnd, COLORREF color)
 {
-    COLORREF previous = 0;
-    if (!WithCheckBoxData(wnd, [&](CheckBoxData &data) {
-            previous = data.markColor;
-            data.markColor = color;
-        }))
-        return 0;
-    if (previous != color)
-        CheckBoxRepaintInside(wnd);
-    return previous;
+    return CheckBoxSetShownField(wnd, &CheckBoxData::markColor, color);
 }
 
 LPSTR CheckBoxGetBitmapName(HWND wnd, LPSTR buffer)
@@ -161,7 +111,8 @@ LPSTR CheckBoxGetBitmapName(HWND wnd, LPSTR buffer)
     if (buffer == NULL)
         return NULL;
     buffer[0] = '\0';
-    WithCheckBoxData(wnd, [&](CheckBoxData &data) { lstrcpynA(buffer, data.bitmapName, CHECKBOX_BITMAP_NAME_SIZE); });
+    WithControlBlock<CheckBoxData>(
+        wnd, [&](CheckBoxData &data) { lstrcpynA(buffer, data.bitmapName, CHECKBOX_BITMAP_NAME_SIZE); });
     return buffer;
 }
 
@@ -169,7 +120,7 @@ int CheckBoxSetBitmapName(HWND wnd, LPCSTR name)
 {
     if (name == NULL || lstrlenA(name) >= CHECKBOX_BITMAP_NAME_SIZE)
         return 1;
-    return WithCheckBoxData(wnd, [&](CheckBoxData &data) { lstrcpyA(data.bitmapName, name); }) ? 0 : 1;
+    return WithControlBlock<CheckBoxData>(wnd, [&](CheckBoxData &data) { lstrcpyA(data.bitmapName, name); }) ? 0 : 1;
 }
 
 void CheckBoxToggle(HWND wnd)
@@ -186,7 +137,7 @@ LRESULT CALLBACK CheckBoxWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lPara
         CheckBoxOnCreate(wnd);
         break;
     case WM_DESTROY:
-        CheckBoxOnDestroy(wnd);
+        FreeControlBlock(wnd);
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

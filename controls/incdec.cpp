@@ -2,6 +2,8 @@
  * procedure.  The drawing lives in incdec_paint.cpp. */
 #include "controls/incdec.h"
 
+#include "controls/control_block.h"
+#include "controls/control_class.h"
 #include "controls/incdec_paint.h"
 
 BOOL incDecMouseTracking = FALSE;
@@ -17,28 +19,6 @@ struct IncDecData {
     LONG pressState;
 };
 static_assert(sizeof(IncDecData) == 16, "the block layout is fixed");
-
-HGLOBAL IncDecBlock(HWND wnd)
-{
-    return reinterpret_cast<HGLOBAL>(static_cast<ULONG_PTR>(static_cast<ULONG>(GetWindowLongA(wnd, 0))));
-}
-
-/* Locks the block for one operation and unlocks it again before anything is
- * repainted or sent; false (and `access` not run) when there is no block to
- * lock. */
-template <typename Access>
-bool WithIncDecData(HWND wnd, Access access)
-{
-    HGLOBAL block = IncDecBlock(wnd);
-    if (block == NULL)
-        return false;
-    auto *data = static_cast<IncDecData *>(GlobalLock(block));
-    if (data == NULL)
-        return false;
-    access(*data);
-    GlobalUnlock(block);
-    return true;
-}
 
 /* The upper bound is applied last, so an inverted range yields max. */
 LONG IncDecClamp(LONGLONG value, const IncDecData &data)
@@ -147,8 +127,7 @@ void IncDecEndMousePress(HWND wnd)
 
 void IncDecOnCreate(HWND wnd)
 {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(IncDecData));
-    SetWindowLongA(wnd, 0, static_cast<LONG>(reinterpret_cast<ULONG_PTR>(block)));
+    AttachControlBlock(wnd, sizeof(IncDecData));
     IncDecSetPressState(wnd, INCDEC_PRESS_NONE);
 }
 
@@ -159,11 +138,7 @@ void IncDecOnDestroy(HWND wnd)
 {
     if (incDecMouseTracking && GetCapture() == wnd)
         IncDecEndMousePress(wnd);
-    HGLOBAL block = IncDecBlock(wnd);
-    if (block == NULL)
-        return;
-    SetWindowLongA(wnd, 0, 0);
-    GlobalFree(block);
+    FreeControlBlock(wnd);
 }
 
 /* The arrows change colour with the enabled state. */
@@ -254,39 +229,23 @@ POINT IncDecMousePoint(LPARAM lParam)
 
 ATOM IncDecRegisterClass(HINSTANCE instance)
 {
-    WNDCLASSA wc = {};
-    wc.style = 0;
-    wc.lpfnWndProc = IncDecWndProc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = sizeof(LONG);
-    wc.hInstance = instance;
-    wc.hIcon = NULL;
-    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    wc.hbrBackground = NULL;
-    wc.lpszMenuName = NULL;
-    wc.lpszClassName = INCDEC_CLASS_NAME;
-    return RegisterClassA(&wc);
+    return RegisterControlClass(instance, INCDEC_CLASS_NAME, IncDecWndProc);
 }
 
 HWND IncDecCreate(int id, HWND parent, int x, int y, int width, int height)
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(
-        static_cast<ULONG_PTR>(static_cast<ULONG>(GetWindowLongA(parent, GWL_HINSTANCE))));
-    return CreateWindowExA(0, INCDEC_CLASS_NAME, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, width, height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, NULL);
+    return CreateControlWindow(INCDEC_CLASS_NAME, 0, id, parent, x, y, width, height);
 }
 
 LONG IncDecGetValue(HWND wnd)
 {
-    LONG value = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) { value = data.value; });
-    return value;
+    return ControlField(wnd, &IncDecData::value);
 }
 
 LONG IncDecSetValue(HWND wnd, LONG value)
 {
     LONG previous = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) {
+    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
         previous = data.value;
         if (data.min <= value && value <= data.max)
             data.value = value;
@@ -297,14 +256,15 @@ LONG IncDecSetValue(HWND wnd, LONG value)
 DWORD IncDecGetRange(HWND wnd)
 {
     DWORD range = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) { range = static_cast<DWORD>(MAKELONG(data.min, data.max)); });
+    WithControlBlock<IncDecData>(wnd,
+                                 [&](IncDecData &data) { range = static_cast<DWORD>(MAKELONG(data.min, data.max)); });
     return range;
 }
 
 DWORD IncDecSetRange(HWND wnd, LONG min, LONG max)
 {
     DWORD previous = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) {
+    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
         previous = static_cast<DWORD>(MAKELONG(data.min, data.max));
         data.min = min;
         data.max = max;
@@ -316,7 +276,7 @@ DWORD IncDecSetRange(HWND wnd, LONG min, LONG max)
 BOOL IncDecMoveValue(HWND wnd, LONG delta)
 {
     BOOL changed = FALSE;
-    WithIncDecData(wnd, [&](IncDecData &data) {
+    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
         const LONG moved = IncDecClamp(static_cast<LONGLONG>(data.value) + delta, data);
         changed = moved != data.value;
         data.value = moved;
@@ -326,18 +286,13 @@ BOOL IncDecMoveValue(HWND wnd, LONG delta)
 
 LONG IncDecGetPressState(HWND wnd)
 {
-    LONG state = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) { state = data.pressState; });
-    return state;
+    return ControlField(wnd, &IncDecData::pressState);
 }
 
 LONG IncDecSetPressState(HWND wnd, LONG state)
 {
     LONG previous = 0;
-    WithIncDecData(wnd, [&](IncDecData &data) {
-        previous = data.pressState;
-        data.pressState = state;
-    });
+    SwapControlField(wnd, &IncDecData::pressState, state, &previous);
     return previous;
 }
 

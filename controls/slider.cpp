@@ -4,6 +4,8 @@
  * the painting in slider_paint.cpp. */
 #include "controls/slider.h"
 
+#include "controls/control_block.h"
+#include "controls/control_class.h"
 #include "controls/slider_geometry.h"
 #include "controls/slider_internal.h"
 
@@ -433,33 +435,20 @@ static void SliderAbandonPress(HWND wnd)
 static void SliderDestroyed(HWND wnd)
 {
     SliderAbandonPress(wnd);
-    SliderFreeBlock(wnd);
+    FreeControlBlock(wnd);
 }
 
 /* ---- class and window ---- */
 
 ATOM SliderRegisterClass(HINSTANCE instance)
 {
-    WNDCLASSA wc = {};
-    wc.style = 0;
-    wc.lpfnWndProc = SliderWndProc;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = 4;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    wc.hbrBackground = NULL;
-    wc.lpszClassName = SLIDER_CLASS_NAME;
-    return RegisterClassA(&wc);
+    return RegisterControlClass(instance, SLIDER_CLASS_NAME, SliderWndProc);
 }
 
 HWND SliderCreate(int id, HWND parent, int x, int y, int width, int height)
 {
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    if ((UINT)height >= (UINT)width)
-        style |= SLS_VERT;
-    HINSTANCE instance = (HINSTANCE)(ULONG_PTR)(ULONG)GetWindowLongA(parent, GWL_HINSTANCE);
-    return CreateWindowExA(0, SLIDER_CLASS_NAME, NULL, style, x, y, width, height, parent,
-                           (HMENU)(ULONG_PTR)(UINT)id, instance, NULL);
+    DWORD orientation = (UINT)height >= (UINT)width ? SLS_VERT : 0;
+    return CreateControlWindow(SLIDER_CLASS_NAME, orientation, id, parent, x, y, width, height);
 }
 
 LRESULT CALLBACK SliderWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,5 @@
-/* What the slider's own source files share: the state block's life, the
- * press state with its success reported, the window's geometry, and the
+/* What the slider's own source files share: the state block's allocation,
+ * the press state with its success reported, the window's geometry, and the
  * thumb repaint. */
 #ifndef KV_CONTROLS_SLIDER_INTERNAL_H
 #define KV_CONTROLS_SLIDER_INTERNAL_H
@@ -14,10 +14,9 @@ SliderFrame SliderFrameOf(HWND wnd);
 RECT SliderThumbRect(HWND wnd, LONG pos);
 RECT SliderGrooveRect(HWND wnd);
 
-/* The state block: allocated at creation (the window long stays 0 when
- * that fails), freed at destruction. */
+/* Attaches a state block of the slider's size at creation (the window long
+ * stays 0 when that fails); FreeControlBlock frees it at destruction. */
 void SliderAllocBlock(HWND wnd);
-void SliderFreeBlock(HWND wnd);
 /* FALSE when the block is missing or cannot be locked. */
 BOOL SliderReadPressState(HWND wnd, UINT *state);
 BOOL SliderSwapPressState(HWND wnd, UINT state, UINT *previous);

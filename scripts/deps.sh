@@ -14,8 +14,8 @@ kv_ensure_packages() {
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" || exit 1
     else
-        echo "Missing packages. Run:"
-        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+        echo "Missing packages. As root, run:"
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
         exit 1
     fi
 }

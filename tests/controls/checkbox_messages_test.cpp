@@ -1,6 +1,6 @@
 /* What a check box tells its parent when the user clicks it or presses the
  * space bar, and what it keeps quiet about. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <iterator>
 
@@ -12,11 +12,11 @@ constexpr int kId = 141;
 constexpr int kWidth = 12;
 constexpr int kHeight = 13;
 
-class CheckBoxMessages : public ControlHarness {
+class CheckBoxMessages : public ControlTest {
 protected:
     void SetUp() override
     {
-        ControlHarness::SetUp();
+        ControlTest::SetUp();
         box_ = CheckBoxCreate(kId, parent_, 20, 20, kWidth, kHeight);
         ASSERT_NE(box_, nullptr);
         Pump();
@@ -27,9 +27,9 @@ protected:
 
 /* The inside repaint of a toggle asks the parent for its background first:
  * the new look is on screen before the parent hears of it. */
-#define REPAINT {WM_CTLCOLORSTATIC, kSent | kLParamControl, 0, 0, 0}
-#define COMMAND(state) {WM_COMMAND, kSent | kWParam | kLParamControl, MAKEWPARAM(kId, state), 0, 0}
-#define PARENT_LOSES_FOCUS {WM_KILLFOCUS, kSent | kWParamControl, 0, 0, 0}
+#define REPAINT {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0}
+#define COMMAND(state) {WM_COMMAND, kSent | kWParam | kLParam, MAKEWPARAM(kId, state), kControl, 0}
+#define PARENT_LOSES_FOCUS {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0}
 
 struct ClickCase {
     const char *name;
@@ -96,7 +96,7 @@ TEST_F(CheckBoxMessages, TwoQuickClicksToggleTwice)
 TEST_F(CheckBoxMessages, ButtonReleaseAloneDoesNothing)
 {
     MouseUp(box_, 6, 6);
-    ExpectNoNotification("button release without a press");
+    ExpectNothing("button release without a press");
     EXPECT_EQ(CheckBoxGetCheck(box_), 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(CheckBoxMessages, OtherKeysDoNothing)
         ClearLog();
         KeyDown(vk);
         KeyUp(vk);
-        ExpectNoNotification("key " + std::to_string(vk));
+        ExpectNothing("key " + std::to_string(vk));
         EXPECT_EQ(CheckBoxGetCheck(box_), 0);
     }
 }
@@ -169,7 +169,7 @@ TEST_F(CheckBoxMessages, NotificationCarriesTheControlId)
     KeyDown(VK_SPACE);
     KeyUp(VK_SPACE);
     static const ExpectedMsg kExpected[] = {
-        REPAINT, {WM_COMMAND, kSent | kWParam | kLParamControl, MAKEWPARAM(0x1234, 1), 0, 0}};
+        REPAINT, {WM_COMMAND, kSent | kWParam | kLParam, MAKEWPARAM(0x1234, 1), kControl, 0}};
     ExpectSequence(kExpected, other, "space on control 0x1234");
 }
 

@@ -1,5 +1,5 @@
 /* How a check box looks, and how much of it each change repaints. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <iterator>
 #include <string>
@@ -14,7 +14,7 @@ constexpr COLORREF kShadow = RGB(128, 128, 128);
 constexpr COLORREF kGreen = 0x0000FF00;
 constexpr COLORREF kRed = 0x000000FF;
 
-class CheckBoxPaint : public ControlHarness {
+class CheckBoxPaint : public ControlTest {
 protected:
     HWND MakeBox(int width, int height)
     {
@@ -136,7 +136,7 @@ TEST_F(CheckBoxPaint, FocusRingIsDottedOnTheOuterPixels)
 
 TEST_F(CheckBoxPaint, ParentWithoutBrushGivesTheWindowColour)
 {
-    SetParentCtlColorBrush(NULL);
+    SetParentBrush(NULL);
     HWND box = MakeBox(12, 13);
     EXPECT_TRUE(AreaIs(box, {2, 2, 10, 11}, kWhite));
     EXPECT_TRUE(AreaIs(box, {0, 0, 12, 13}, kWhite, {1, 1, 11, 12}));
@@ -146,11 +146,11 @@ TEST_F(CheckBoxPaint, ParentWithoutBrushGivesTheWindowColour)
 TEST_F(CheckBoxPaint, ParentsBrushIsUsedAndKept)
 {
     HBRUSH blue = CreateSolidBrush(RGB(0, 0, 200));
-    SetParentCtlColorBrush(blue);
+    SetParentBrush(blue);
     HWND box = MakeBox(12, 13);
     EXPECT_TRUE(AreaIs(box, {2, 2, 10, 11}, RGB(0, 0, 200)));
     EXPECT_EQ(GetObjectType(blue), static_cast<DWORD>(OBJ_BRUSH)) << "the box must not delete the parent's brush";
-    SetParentCtlColorBrush(static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    SetParentBrush(static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
     DestroyWindow(box);
     DeleteObject(blue);
 }

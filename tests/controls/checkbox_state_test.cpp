@@ -1,6 +1,6 @@
 /* The check box's class, its state block and accessors, the bitmap mark and
  * the paths taken when the block is missing. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <cstring>
 #include <iterator>
@@ -11,7 +11,7 @@ namespace {
 
 constexpr COLORREF kLight = RGB(192, 192, 192);
 
-class CheckBoxState : public ControlHarness {
+class CheckBoxState : public ControlTest {
 protected:
     HWND MakeBox(int id = 141)
     {
@@ -164,9 +164,9 @@ TEST_F(CheckBoxState, WithoutBlockReadsZeroAndIgnoresWrites)
     /* a toggle notifies the state it could not change */
     ClearLog();
     static const ExpectedMsg kExpected[] = {
-        {WM_COMMAND, kSent | kWParam | kLParamControl, MAKEWPARAM(141, 0), 0, 0},
-        {WM_KILLFOCUS, kSent | kWParamControl, 0, 0, 0},
-        {WM_CTLCOLORSTATIC, kSent | kLParamControl, 0, 0, 0}, /* the focus repaint; the toggle repainted nothing */
+        {WM_COMMAND, kSent | kWParam | kLParam, MAKEWPARAM(141, 0), kControl, 0},
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0}, /* the focus repaint; the toggle repainted nothing */
     };
     Click(box, 6, 6);
     ExpectSequence(kExpected, box, "click on a box without block");

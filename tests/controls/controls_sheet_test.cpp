@@ -16,8 +16,7 @@
  * and then kept as a copy of their own pixels while the focus moves on; the
  * rest is live when the sheet is saved (the green box holds the focus, the
  * last slider is being dragged). */
-#include <gtest/gtest.h>
-#include <kvtest.h>
+#include "control_test_harness.h"
 
 #include <cstdlib>
 #include <map>
@@ -85,13 +84,9 @@ class ControlsSheet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        KvTestResetHost(0, 0);
-        incDecMouseTracking = FALSE;
-        incDecKeyHeld = FALSE;
+        ResetControlHost();
         instance_ = GetModuleHandleA(NULL);
-        IncDecRegisterClass(instance_);
-        CheckBoxRegisterClass(instance_);
-        SliderRegisterClass(instance_);
+        ASSERT_TRUE(RegisterControlClasses(instance_));
         WNDCLASSA wc = {};
         wc.lpfnWndProc = SheetProc;
         wc.hInstance = instance_;
@@ -109,12 +104,10 @@ protected:
     }
     void TearDown() override
     {
-        KvTestResetHost(0, 0);
+        ResetControlHost();
         for (auto &entry : snapshots)
             DeleteObject(entry.second);
         snapshots.clear();
-        incDecMouseTracking = FALSE;
-        incDecKeyHeld = FALSE;
     }
 
     HWND Slider(int index, LONG pos)

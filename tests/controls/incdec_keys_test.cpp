@@ -1,6 +1,6 @@
 /* What an up/down control does with the arrow keys, held keys and the
  * class-wide key flag. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <iterator>
 #include <string>
@@ -9,15 +9,15 @@
 
 namespace {
 
-#define STEP(v) {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, v), 0, 0}
-#define TOP {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_TOP, 0), 0, 0}
-#define BOTTOM {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_BOTTOM, 0), 0, 0}
+#define STEP(v) {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, v), kControl, 0}
+#define TOP {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_TOP, 0), kControl, 0}
+#define BOTTOM {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_BOTTOM, 0), kControl, 0}
 
-class IncDecKeys : public ControlHarness {
+class IncDecKeys : public ControlTest {
 protected:
     void SetUp() override
     {
-        ControlHarness::SetUp();
+        ControlTest::SetUp();
         ctl_ = IncDecCreate(133, parent_, 40, 20, 12, 20);
         other_ = IncDecCreate(134, parent_, 80, 20, 12, 20);
         ASSERT_NE(ctl_, nullptr);
@@ -30,7 +30,6 @@ protected:
         ClearLog();
     }
     HWND ctl_ = NULL;
-    HWND other_ = NULL;
 };
 
 struct KeyCase {
@@ -77,7 +76,7 @@ TEST_F(IncDecKeys, OtherKeysAreNotHandled)
         EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE) << vk;
         KeyUp(vk);
     }
-    ExpectNoNotification("keys other than the arrows");
+    ExpectNothing("keys other than the arrows");
 }
 
 TEST_F(IncDecKeys, SwitchingArrowsMovesThePushedHalf)
@@ -151,7 +150,7 @@ TEST_F(IncDecKeys, KeyReleaseWithoutAHeldKeyChangesNothing)
     KeyDown('A');
     KeyUp('A');
     EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
-    ExpectNoNotification("a key release with no arrow key held");
+    ExpectNothing("a key release with no arrow key held");
 }
 
 #undef STEP

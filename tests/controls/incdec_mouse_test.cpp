@@ -1,6 +1,6 @@
 /* What an up/down control tells its parent while the mouse presses, holds
  * and drags over its halves, on the virtual clock. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <iterator>
 #include <string>
@@ -17,16 +17,16 @@ constexpr POINT kUpper = {5, 5};
 constexpr POINT kUpperOther = {9, 2};
 constexpr POINT kLower = {5, 14};
 
-#define STEP_AT(v, t) {WM_VSCROLL, kSent | kWParam | kLParamControl | kTime, MAKEWPARAM(SB_THUMBTRACK, v), 0, t}
-#define TOP_AT(t) {WM_VSCROLL, kSent | kWParam | kLParamControl | kTime, MAKEWPARAM(SB_TOP, 0), 0, t}
-#define BOTTOM_AT(t) {WM_VSCROLL, kSent | kWParam | kLParamControl | kTime, MAKEWPARAM(SB_BOTTOM, 0), 0, t}
-#define PARENT_LOSES_FOCUS {WM_KILLFOCUS, kSent | kWParamControl, 0, 0, 0}
+#define STEP_AT(v, t) {WM_VSCROLL, kSent | kWParam | kLParam | kTime, MAKEWPARAM(SB_THUMBTRACK, v), kControl, t}
+#define TOP_AT(t) {WM_VSCROLL, kSent | kWParam | kLParam | kTime, MAKEWPARAM(SB_TOP, 0), kControl, t}
+#define BOTTOM_AT(t) {WM_VSCROLL, kSent | kWParam | kLParam | kTime, MAKEWPARAM(SB_BOTTOM, 0), kControl, t}
+#define PARENT_LOSES_FOCUS {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0}
 
-class IncDecMouse : public ControlHarness {
+class IncDecMouse : public ControlTest {
 protected:
     void SetUp() override
     {
-        ControlHarness::SetUp();
+        ControlTest::SetUp();
         ctl_ = IncDecCreate(kId, parent_, 40, 20, 12, 20);
         ASSERT_NE(ctl_, nullptr);
         IncDecSetRange(ctl_, 0, 100);
@@ -37,11 +37,10 @@ protected:
     void Press(POINT p) { MouseDown(ctl_, p.x, p.y); }
     void Release(POINT p) { MouseUp(ctl_, p.x, p.y); }
     void Move(POINT p) { MouseMove(ctl_, p.x, p.y); }
-    void RunFor(DWORD ms) { KvTestRunFor(ms); }
     /* A fresh host and control for the next case of a table. */
     void Restart()
     {
-        ControlHarness::TearDown();
+        ControlTest::TearDown();
         SetUp();
     }
     void ExpectIdle(const std::string &what)
@@ -96,8 +95,8 @@ TEST_F(IncDecMouse, FreshControlReportsAnEndForEveryStep)
     Pump();
     ClearLog();
     static const ExpectedMsg kExpected[] = {
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_TOP, 0), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_BOTTOM, 0), 0, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_TOP, 0), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_BOTTOM, 0), kControl, 0},
     };
     Click(fresh, kUpper.x, kUpper.y);
     Click(fresh, kLower.x, kLower.y);
@@ -265,7 +264,7 @@ TEST_F(IncDecMouse, PressOnAHalfAlreadyShownPushedNeitherStepsNorRepeats)
     EXPECT_TRUE(incDecMouseTracking);
     EXPECT_EQ(GetCapture(), ctl_);
     RunFor(500);
-    ExpectNoNotification("press on the half already pushed");
+    ExpectNothing("press on the half already pushed");
     Release(kUpper);
     ExpectIdle("its own release raises it");
 }
@@ -285,7 +284,7 @@ TEST_F(IncDecMouse, PressIsIgnoredWhileAKeyIsHeld)
     Release(kUpper);
     MouseDown(other, kUpper.x, kUpper.y);
     MouseUp(other, kUpper.x, kUpper.y);
-    ExpectNoNotification("presses while a key is held");
+    ExpectNothing("presses while a key is held");
     EXPECT_EQ(GetFocus(), other);
     KeyUp(VK_DOWN);
     EXPECT_FALSE(incDecKeyHeld);
@@ -340,11 +339,11 @@ TEST_F(IncDecMouse, DestroyedDuringAPressLeavesNoPressBehind)
     /* a bare move over another control is no press, and its keys work */
     MouseMove(other, kUpper.x, kUpper.y);
     RunFor(500);
-    ExpectNoNotification("mouse moved over another control");
+    ExpectNothing("mouse moved over another control");
     KeyDown(VK_UP);
     KeyUp(VK_UP);
     static const ExpectedMsg kExpected[] = {
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 1), 0, 0}};
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 1), kControl, 0}};
     ExpectSequence(kExpected, other, "VK_UP on the other control");
 }
 

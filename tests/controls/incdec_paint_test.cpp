@@ -1,6 +1,6 @@
 /* How an up/down control looks in each press state, how much each change
  * repaints, the focus ring and the disabled look. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <iterator>
 #include <string>
@@ -91,11 +91,11 @@ const PixelCase kLowerPushed[] = {
     {5, 3, kBlack, "upper half still raised: tip"},
 };
 
-class IncDecPaint : public ControlHarness {
+class IncDecPaint : public ControlTest {
 protected:
     void SetUp() override
     {
-        ControlHarness::SetUp();
+        ControlTest::SetUp();
         ctl_ = IncDecCreate(133, parent_, 40, 20, 12, 20);
         ASSERT_NE(ctl_, nullptr);
         IncDecSetRange(ctl_, 0, 3);

@@ -1,6 +1,6 @@
 /* The up/down control's class, its value and range rules, its state block
  * and the paths taken when the block is missing. */
-#include "checkbox_incdec_harness.h"
+#include "control_test_harness.h"
 
 #include <climits>
 #include <iterator>
@@ -9,7 +9,7 @@
 
 namespace {
 
-class IncDecValue : public ControlHarness {
+class IncDecValue : public ControlTest {
 protected:
     HWND MakeControl(int id = 133)
     {
@@ -124,7 +124,7 @@ TEST_F(IncDecValue, RangeAndValueRules)
         EXPECT_EQ(IncDecGetValue(ctl), s.value);
         EXPECT_EQ(static_cast<LONG>(IncDecGetRange(ctl)), s.range);
     }
-    ExpectNoNotification("the owner's changes");
+    ExpectNothing("the owner's changes");
 }
 
 TEST_F(IncDecValue, OwnersChangesRepaintNothing)
@@ -146,14 +146,14 @@ TEST_F(IncDecValue, StepNotifiesTheNewValueOrTheEnd)
     IncDecSetValue(ctl, -2);
     /* steps from -2 up past 1 and back down past -2 */
     static const ExpectedMsg kExpected[] = {
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 0xFFFF), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 0), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 1), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_TOP, 0), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 0), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 0xFFFF), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_THUMBTRACK, 0xFFFE), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_BOTTOM, 0), 0, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 0xFFFF), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 0), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 1), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_TOP, 0), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 0), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 0xFFFF), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 0xFFFE), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_BOTTOM, 0), kControl, 0},
     };
     for (int i = 0; i < 4; i++)
         IncDecStep(ctl, 1);
@@ -188,9 +188,9 @@ TEST_F(IncDecValue, WithoutBlockReadsZeroAndReportsTheEnds)
 
     /* a click on either half cannot change the value */
     static const ExpectedMsg kExpected[] = {
-        {WM_KILLFOCUS, kSent | kWParamControl, 0, 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_TOP, 0), 0, 0},
-        {WM_VSCROLL, kSent | kWParam | kLParamControl, MAKEWPARAM(SB_BOTTOM, 0), 0, 0},
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_TOP, 0), kControl, 0},
+        {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_BOTTOM, 0), kControl, 0},
     };
     Click(ctl, 5, 5);
     Click(ctl, 5, 14);

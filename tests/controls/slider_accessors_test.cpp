@@ -6,9 +6,8 @@
 #include <string>
 
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 DWORD Packed(int min, int max)
@@ -96,7 +95,7 @@ TEST_F(SliderTest, SetPosStoresOnlyWhatIsInRange)
         EXPECT_EQ(c.painted, KvTestPaintedPixels()) << "and nothing left for later";
         EXPECT_EQ(c.after, SliderGetPos(slider_));
         // The owner's moves are never notified; the repaint asks for the brush.
-        for (const Logged &m : Log())
+        for (const LoggedMsg &m : Log())
             EXPECT_EQ((UINT)WM_CTLCOLORSTATIC, m.message) << DescribeMessage(m.message);
     }
 }
@@ -155,7 +154,7 @@ TEST_F(SliderTest, MovePosClampsToTheRange)
             EXPECT_EQ(0, KvTestPaintedPixels()) << "no move, no repaint";
         else
             EXPECT_GT(KvTestPaintedPixels(), 0) << "the thumb is on the screen before the return";
-        for (const Logged &m : Log())
+        for (const LoggedMsg &m : Log())
             EXPECT_EQ((UINT)WM_CTLCOLORSTATIC, m.message) << DescribeMessage(m.message);
     }
 }
@@ -281,4 +280,3 @@ TEST_F(SliderTest, DestroyedDuringAPressLeavesNoPressBehind)
 }
 
 } // namespace
-} // namespace slider_test

@@ -4,9 +4,8 @@
 // The keys still step the value of a slider with a range, as the value does
 // not depend on the room to show it.
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -26,11 +25,11 @@ TEST_F(SliderTest, EmptyRangeKeepsTheThumbAtTheTop)
     RunFor(1000);
     MouseUp(6, 50);
     // A track press on an empty range: no step, the end and the focus.
-    static const Expected kTrack[] = {
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 5), kSlider, 0},
+    static const ExpectedMsg kTrack[] = {
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 5), kControl, 0},
     };
-    ExpectSequence(kTrack, "track press on an empty range");
+    ExpectSequence(kTrack, slider_, "track press on an empty range");
 
     SetFocus(parent_);
     Pump();
@@ -41,18 +40,18 @@ TEST_F(SliderTest, EmptyRangeKeepsTheThumbAtTheTop)
     MouseMove(6, 300);
     MouseUp(6, 300);
     // A drag on an empty range: no step either.
-    ExpectSequence(kTrack, "drag on an empty range");
+    ExpectSequence(kTrack, slider_, "drag on an empty range");
     EXPECT_EQ(5, SliderGetPos(slider_));
 
     ClearLog();
     Press(VK_UP);
     Press(VK_DOWN);
     // Keys on an empty range: each one only ends.
-    static const Expected kKeys[] = {
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 5), kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 5), kSlider, 0},
+    static const ExpectedMsg kKeys[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 5), kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 5), kControl, 0},
     };
-    ExpectSequence(kKeys, "keys on an empty range");
+    ExpectSequence(kKeys, slider_, "keys on an empty range");
 }
 
 struct TinyCase {
@@ -87,22 +86,22 @@ TEST_F(SliderTest, TinySliderNeitherMovesByMouseNorDividesByZero)
         MouseUp(other_, 0, 0);
         const UINT scroll = c.vertical ? WM_VSCROLL : WM_HSCROLL;
         // A press on a tiny slider: no step, the end and the focus.
-        const Expected pressed[] = {
-            {WM_KILLFOCUS, sent | wparam, (WPARAM)kOtherSlider, 0, 0},
-            {scroll, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 10), kOtherSlider, 0},
+        const ExpectedMsg pressed[] = {
+            {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kOther, 0, 0},
+            {scroll, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 10), kOther, 0},
         };
-        ExpectSequence(pressed, "press and drag on a tiny slider");
+        ExpectSequence(pressed, slider_, "press and drag on a tiny slider");
         EXPECT_EQ(10, SliderGetPos(other_));
 
         ClearLog();
         Press(c.vertical ? VK_UP : VK_RIGHT);
         // The key steps the value; the thumb stays where it is.
-        const Expected stepped[] = {
-            {WM_CTLCOLORSTATIC, sent | lparam, 0, kOtherSlider, 0},
-            {scroll, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 11), kOtherSlider, 0},
-            {scroll, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kOtherSlider, 0},
+        const ExpectedMsg stepped[] = {
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {scroll, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kOther, 0},
+            {scroll, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kOther, 0},
         };
-        ExpectSequence(stepped, "key on a tiny slider");
+        ExpectSequence(stepped, slider_, "key on a tiny slider");
         EXPECT_EQ(kBlack, KvTestGetClientPixel(other_, 0, 0));
         DestroyWindow(other_);
         other_ = NULL;
@@ -110,4 +109,3 @@ TEST_F(SliderTest, TinySliderNeitherMovesByMouseNorDividesByZero)
 }
 
 } // namespace
-} // namespace slider_test

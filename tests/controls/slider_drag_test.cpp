@@ -3,9 +3,8 @@
 // drag ended by WM_CANCELMODE.  The fixture's slider is 12 by 110, range 0 to
 // 31, at 10: thumb rows 68 to 77, grabbed here 5 rows below its top.
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 constexpr int kGrabY = 73;
@@ -43,11 +42,11 @@ TEST_F(SliderTest, DragMovesByTheFeedbackOffset)
 
         MouseMove(c.x, c.y);
 
-        const Expected moved[] = {
-            {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-            {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, (WORD)c.pos), kSlider, 0},
+        const ExpectedMsg moved[] = {
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+            {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, (WORD)c.pos), kControl, 0},
         };
-        ExpectSequence(moved, c.moves ? 2 : 0, c.what);
+        ExpectSequence(moved, c.moves ? 2 : 0, slider_, c.what);
         EXPECT_EQ(c.pos, SliderGetPos(slider_));
         MouseUp(c.x, c.y);
     }
@@ -69,24 +68,24 @@ TEST_F(SliderTest, DragFromPressToRelease)
 
     MouseMove(6, 55);
     MouseMove(6, 45);
-    static const Expected kMoves[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 16), kSlider, 0},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 19), kSlider, 0},
+    static const ExpectedMsg kMoves[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 16), kControl, 0},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 19), kControl, 0},
     };
-    ExpectSequence(kMoves, "two drag steps");
+    ExpectSequence(kMoves, slider_, "two drag steps");
     EXPECT_EQ(40, sliderLastFeedbackY);
     EXPECT_EQ(nullptr, KvTestGetCursor());
 
     ClearLog();
     MouseUp(6, 45);
     // Drag released: the end, and the focus.
-    static const Expected kRelease[] = {
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 19), kSlider, 0},
+    static const ExpectedMsg kRelease[] = {
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 19), kControl, 0},
     };
-    ExpectSequence(kRelease, "drag released");
+    ExpectSequence(kRelease, slider_, "drag released");
     EXPECT_EQ(PRESS_NONE, SliderGetPressState(slider_));
     EXPECT_FALSE(sliderThumbDrag);
     EXPECT_EQ(-1, sliderLastFeedbackY);
@@ -175,11 +174,11 @@ TEST_F(SliderTest, CancelModeEndsADrag)
     ClearLog();
     SendMessageA(slider_, WM_CANCELMODE, 0, 0);
     Pump();
-    static const Expected kCancelled[] = {
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 16), kSlider, 0},
+    static const ExpectedMsg kCancelled[] = {
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 16), kControl, 0},
     };
-    ExpectSequence(kCancelled, "cancel mode during a drag");
+    ExpectSequence(kCancelled, slider_, "cancel mode during a drag");
     EXPECT_FALSE(sliderThumbDrag);
     EXPECT_EQ(-1, sliderLastFeedbackY);
     EXPECT_EQ(NULL, GetCapture());
@@ -203,13 +202,13 @@ TEST_F(SliderTest, HorizontalDragPutsTheCursorOnTheThumbCentre)
     ClearLog();
     MouseMove(other_, 55, 6); // feedback left at 50
     MouseUp(other_, 55, 6);
-    static const Expected kHorizontalDrag[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kOtherSlider, 0},
-        {WM_HSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 16), kOtherSlider, 0},
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kOtherSlider, 0, 0},
-        {WM_HSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 16), kOtherSlider, 0},
+    static const ExpectedMsg kHorizontalDrag[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+        {WM_HSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 16), kOther, 0},
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kOther, 0, 0},
+        {WM_HSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 16), kOther, 0},
     };
-    ExpectSequence(kHorizontalDrag, "horizontal drag");
+    ExpectSequence(kHorizontalDrag, slider_, "horizontal drag");
     // Thumb of 16: columns 51 to 60; centre column 56, middle row 6.
     POINT expected = ScreenPoint(other_, 56, 6);
     POINT cursor = {};
@@ -219,4 +218,3 @@ TEST_F(SliderTest, HorizontalDragPutsTheCursorOnTheThumbCentre)
 }
 
 } // namespace
-} // namespace slider_test

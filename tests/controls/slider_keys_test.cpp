@@ -4,42 +4,41 @@
 #include <string>
 
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 // Up (or left) on a vertical slider: one step toward the maximum, the end at
 // the release.
-const Expected kStepUp[] = {
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+const ExpectedMsg kStepUp[] = {
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
 };
 
 // Down (or right): one step toward the minimum.
-const Expected kStepDown[] = {
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 9), kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 9), kSlider, 0},
+const ExpectedMsg kStepDown[] = {
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 9), kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 9), kControl, 0},
 };
 
 // Page up: the code only, with the unchanged position.
-const Expected kPageUp[] = {
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_PAGEUP, 10), kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 10), kSlider, 0},
+const ExpectedMsg kPageUp[] = {
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_PAGEUP, 10), kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 10), kControl, 0},
 };
 
 // Page down.
-const Expected kPageDown[] = {
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_PAGEDOWN, 10), kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 10), kSlider, 0},
+const ExpectedMsg kPageDown[] = {
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_PAGEDOWN, 10), kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 10), kControl, 0},
 };
 
 struct KeyCase {
     UINT vk;
     LONG pos;
-    const Expected *expected;
+    const ExpectedMsg *expected;
     size_t count;
     bool caretWhileDown; // the caret is visible while the key is down
 };
@@ -90,7 +89,7 @@ TEST_F(SliderKeyTest, KeysOfAVerticalSlider)
         EXPECT_EQ(c.count != 0, sliderKeyStepped != FALSE);
         KeyUp(c.vk);
 
-        ExpectSequence(c.expected, c.count, what);
+        ExpectSequence(c.expected, c.count, slider_, what);
         EXPECT_FALSE(sliderKeyStepped);
         EXPECT_TRUE(CaretShownOn(slider_));
     }
@@ -113,16 +112,16 @@ TEST_F(SliderKeyTest, HeldKeyStepsAtEachRepeatAndEndsOnce)
     KeyDown(VK_UP);
     KeyUp(VK_UP);
     // A held up arrow: one step per repeat, one end at the release.
-    static const Expected kHeld[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 12), kSlider, 0},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 13), kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 13), kSlider, 0},
+    static const ExpectedMsg kHeld[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 12), kControl, 0},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 13), kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 13), kControl, 0},
     };
-    ExpectSequence(kHeld, "held up arrow");
+    ExpectSequence(kHeld, slider_, "held up arrow");
 }
 
 TEST_F(SliderKeyTest, KeyAtTheLimitPostsOnlyTheEnd)
@@ -135,10 +134,10 @@ TEST_F(SliderKeyTest, KeyAtTheLimitPostsOnlyTheEnd)
     EXPECT_FALSE(CaretShownOn(slider_)) << "a handled key hides the caret even when nothing moves";
     KeyUp(VK_UP);
     // Up at the maximum: nothing moves, the end still comes.
-    static const Expected kAtMax[] = {
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 31), kSlider, 0},
+    static const ExpectedMsg kAtMax[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 31), kControl, 0},
     };
-    ExpectSequence(kAtMax, "up arrow at the maximum");
+    ExpectSequence(kAtMax, slider_, "up arrow at the maximum");
     EXPECT_TRUE(CaretShownOn(slider_));
 }
 
@@ -159,11 +158,11 @@ TEST_F(SliderKeyTest, FocusMovingAwayDuringAHeldKeyEndsTheStepping)
     SetFocus(parent_);
     Pump();
     // The slider posts itself the release the keyboard will not send it.
-    static const Expected kFocusAway[] = {
-        {WM_SETFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+    static const ExpectedMsg kFocusAway[] = {
+        {WM_SETFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
     };
-    ExpectSequence(kFocusAway, "focus to the parent during a held key");
+    ExpectSequence(kFocusAway, slider_, "focus to the parent during a held key");
     EXPECT_FALSE(sliderKeyStepped);
     KVTEST_CARET caret = {};
     EXPECT_FALSE(KvTestGetCaret(&caret) && caret.owner == slider_)
@@ -172,10 +171,10 @@ TEST_F(SliderKeyTest, FocusMovingAwayDuringAHeldKeyEndsTheStepping)
     ClearLog();
     KeyUp(VK_UP);
     // The real release reaches the parent, and ends nothing a second time.
-    static const Expected kRealRelease[] = {
-        {WM_KEYUP, posted | wparam, VK_UP, 0, 0},
+    static const ExpectedMsg kRealRelease[] = {
+        {WM_KEYUP, kPosted | kWParam, VK_UP, 0, 0},
     };
-    ExpectSequence(kRealRelease, "the real release");
+    ExpectSequence(kRealRelease, slider_, "the real release");
 }
 
 TEST_F(SliderKeyTest, FocusMovingToAnotherSliderDuringAHeldKey)
@@ -188,21 +187,21 @@ TEST_F(SliderKeyTest, FocusMovingToAnotherSliderDuringAHeldKey)
     SetFocus(other_);
     Pump();
     // Only the slider that stepped ends; the new one has its caret.
-    static const Expected kFocusToOther[] = {
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+    static const ExpectedMsg kFocusToOther[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
     };
-    ExpectSequence(kFocusToOther, "focus to another slider during a held key");
+    ExpectSequence(kFocusToOther, slider_, "focus to another slider during a held key");
     EXPECT_TRUE(CaretShownOn(other_));
 
     ClearLog();
     KeyDown(VK_UP); // the keyboard goes on repeating into the new focus
     KeyUp(VK_UP);
-    static const Expected kRepeatOnOther[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kOtherSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 21), kOtherSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 21), kOtherSlider, 0},
+    static const ExpectedMsg kRepeatOnOther[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 21), kOther, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 21), kOther, 0},
     };
-    ExpectSequence(kRepeatOnOther, "repeat and release on the new focus");
+    ExpectSequence(kRepeatOnOther, slider_, "repeat and release on the new focus");
     EXPECT_EQ(11, SliderGetPos(slider_));
 }
 
@@ -224,12 +223,12 @@ TEST_F(SliderKeyTest, KeysOfAHorizontalSlider)
         Pump();
         ClearLog();
         Press(c.vk);
-        const Expected expected[] = {
-            {WM_CTLCOLORSTATIC, sent | lparam, 0, kOtherSlider, 0},
-            {WM_HSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, (WORD)c.pos), kOtherSlider, 0},
-            {WM_HSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, (WORD)c.pos), kOtherSlider, 0},
+        const ExpectedMsg expected[] = {
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, (WORD)c.pos), kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, (WORD)c.pos), kOther, 0},
         };
-        ExpectSequence(expected, "horizontal key");
+        ExpectSequence(expected, slider_, "horizontal key");
     }
 }
 
@@ -242,12 +241,12 @@ TEST_F(SliderKeyTest, NotificationCarriesTheLowWordOfThePosition)
     Press(VK_UP);
     EXPECT_EQ(65536, SliderGetPos(slider_));
     // Stepped to 65536: the notifications carry 0.
-    static const Expected kWrapped[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 0), kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 0), kSlider, 0},
+    static const ExpectedMsg kWrapped[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 0), kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 0), kControl, 0},
     };
-    ExpectSequence(kWrapped, "step past 16 bits");
+    ExpectSequence(kWrapped, slider_, "step past 16 bits");
 }
 
 TEST_F(SliderKeyTest, NewSliderMovesNothingButStillEndsItsKeys)
@@ -260,23 +259,22 @@ TEST_F(SliderKeyTest, NewSliderMovesNothingButStillEndsItsKeys)
     Press(VK_UP);
     Press(VK_DOWN);
     // A new slider has no step: each handled key just ends.
-    static const Expected kNewSliderKeys[] = {
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 0), kOtherSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 0), kOtherSlider, 0},
+    static const ExpectedMsg kNewSliderKeys[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 0), kOther, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 0), kOther, 0},
     };
-    ExpectSequence(kNewSliderKeys, "arrows on a new slider");
+    ExpectSequence(kNewSliderKeys, slider_, "arrows on a new slider");
     EXPECT_EQ(0, SliderGetPos(other_));
 
     ClearLog();
     MouseDown(other_, 6, 30);
     MouseUp(other_, 6, 30);
     // A track press on a new slider: no step, only the end.
-    static const Expected kNewSliderClick[] = {
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 0), kOtherSlider, 0},
+    static const ExpectedMsg kNewSliderClick[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 0), kOther, 0},
     };
-    ExpectSequence(kNewSliderClick, "click on a new slider");
+    ExpectSequence(kNewSliderClick, slider_, "click on a new slider");
     EXPECT_EQ(0, SliderGetPos(other_));
 }
 
 } // namespace
-} // namespace slider_test

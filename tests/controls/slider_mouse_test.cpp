@@ -5,32 +5,31 @@
 #include <vector>
 
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 // Click above the thumb: one step up, the focus comes with the release.
-const Expected kClickAbove[] = {
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
-    {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+const ExpectedMsg kClickAbove[] = {
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+    {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
 };
 
 // Click below the thumb: one step down.
-const Expected kClickBelow[] = {
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 9), kSlider, 0},
-    {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-    {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 9), kSlider, 0},
+const ExpectedMsg kClickBelow[] = {
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 9), kControl, 0},
+    {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 9), kControl, 0},
 };
 
 struct ClickCase {
     const char *what;
     int y;
     LONG pos;
-    const Expected *expected;
+    const ExpectedMsg *expected;
     size_t count;
     bool takesFocus;
 };
@@ -58,7 +57,7 @@ TEST_F(SliderTest, ClickOnTheTrackAndBesideTheThumb)
         EXPECT_EQ(parent_, GetFocus()) << "the focus moves at the release, not the press";
         MouseUp(6, c.y);
 
-        ExpectSequence(c.expected, c.count, c.what);
+        ExpectSequence(c.expected, c.count, slider_, c.what);
         EXPECT_EQ(c.pos, SliderGetPos(slider_));
         EXPECT_EQ(NULL, GetCapture());
         EXPECT_EQ(c.takesFocus ? slider_ : parent_, GetFocus());
@@ -89,12 +88,12 @@ TEST_F(SliderTest, ClickOnTheFocusedSliderKeepsTheFocusAndCaret)
     ClearLog();
     Click(6, 100);
     // No focus change this time: the press itself only.
-    static const Expected kClickFocused[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_THUMBTRACK, 9), kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 9), kSlider, 0},
+    static const ExpectedMsg kClickFocused[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 9), kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 9), kControl, 0},
     };
-    ExpectSequence(kClickFocused, "click on the focused slider");
+    ExpectSequence(kClickFocused, slider_, "click on the focused slider");
     KVTEST_CARET caret = {};
     ASSERT_TRUE(KvTestGetCaret(&caret));
     EXPECT_EQ(slider_, caret.owner);
@@ -104,24 +103,24 @@ TEST_F(SliderTest, ClickOnTheFocusedSliderKeepsTheFocusAndCaret)
 
 // Hold the button above the thumb: a step at once, after 500 ms, then every
 // 125 ms.
-const Expected kHoldAbove[] = {
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 11), kSlider, 0},
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 12), kSlider, 500},
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 13), kSlider, 625},
-    {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-    {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 14), kSlider, 750},
+const ExpectedMsg kHoldAbove[] = {
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 12), kControl, 500},
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 13), kControl, 625},
+    {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+    {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 14), kControl, 750},
 };
 
 TEST_F(SliderTest, HeldPressRepeatsOnTheClock)
 {
     MouseDown(6, 30);
     RunFor(499);
-    ExpectSequence(kHoldAbove, 2, "hold above, first 499 ms");
+    ExpectSequence(kHoldAbove, 2, slider_, "hold above, first 499 ms");
     RunFor(251);
-    ExpectSequence(kHoldAbove, "hold above, 750 ms");
+    ExpectSequence(kHoldAbove, slider_, "hold above, 750 ms");
 }
 
 TEST_F(SliderTest, HeldPressStopsWhenTheThumbReachesTheCursor)
@@ -139,11 +138,11 @@ TEST_F(SliderTest, HeldPressStopsWhenTheThumbReachesTheCursor)
 
     ClearLog();
     MouseUp(6, 30);
-    static const Expected kRelease[] = {
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 22), kSlider, 0},
+    static const ExpectedMsg kRelease[] = {
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 22), kControl, 0},
     };
-    ExpectSequence(kRelease, "release after the thumb stopped");
+    ExpectSequence(kRelease, slider_, "release after the thumb stopped");
     // The timers are gone with the press.
     ClearLog();
     RunFor(2000);
@@ -170,11 +169,11 @@ TEST_F(SliderTest, HeldPressReversesWhenTheCursorCrosses)
     EXPECT_EQ(PRESS_TRACK_MIN, SliderGetPressState(slider_));
     RunFor(75);
     // The next tick of the 125 ms timer steps the other way.
-    static const Expected kReversed[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 21), kSlider, 1875},
+    static const ExpectedMsg kReversed[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 21), kControl, 1875},
     };
-    ExpectSequence(kReversed, "first tick after crossing");
+    ExpectSequence(kReversed, slider_, "first tick after crossing");
     RunFor(5000);
     EXPECT_EQ(3, SliderGetPos(slider_));
     MouseUp(6, 100);
@@ -188,17 +187,17 @@ TEST_F(SliderTest, ThumbJumpingPastTheCursorTurnsBackOneTickLater)
     SliderSetLineStep(slider_, 10);
     MouseDown(6, 30);
     RunFor(1000);
-    static const Expected kJumping[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 20), kSlider, 0},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 30), kSlider, 500},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 20), kSlider, 750},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 30), kSlider, 1000},
+    static const ExpectedMsg kJumping[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 20), kControl, 0},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 30), kControl, 500},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 20), kControl, 750},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 30), kControl, 1000},
     };
-    ExpectSequence(kJumping, "hold with a step wider than the cursor's distance");
+    ExpectSequence(kJumping, slider_, "hold with a step wider than the cursor's distance");
     MouseUp(6, 30);
 }
 
@@ -217,13 +216,13 @@ TEST_F(SliderTest, CursorOverTheThumbDuringATrackPressNeitherDragsNorSteps)
     // above, the next step waits for timer 1 at 1500 ms.
     MouseMove(6, 30);
     RunFor(525); // to 1625
-    static const Expected kBackAbove[] = {
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 12), kSlider, 1500},
-        {WM_CTLCOLORSTATIC, sent | lparam, 0, kSlider, 0},
-        {WM_VSCROLL, posted | wparam | lparam | at, Scroll(SB_THUMBTRACK, 13), kSlider, 1625},
+    static const ExpectedMsg kBackAbove[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 12), kControl, 1500},
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, 13), kControl, 1625},
     };
-    ExpectSequence(kBackAbove, "back above the thumb");
+    ExpectSequence(kBackAbove, slider_, "back above the thumb");
     MouseUp(6, 30);
 }
 
@@ -259,11 +258,11 @@ TEST_F(SliderTest, CancelModeEndsATrackPress)
     EXPECT_EQ(NULL, GetCapture());
     Pump();
     // The press ends through the button release the slider posts itself.
-    static const Expected kCancelled[] = {
-        {WM_KILLFOCUS, sent | wparam, (WPARAM)kSlider, 0, 0},
-        {WM_VSCROLL, posted | wparam | lparam, Scroll(SB_ENDSCROLL, 11), kSlider, 0},
+    static const ExpectedMsg kCancelled[] = {
+        {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
     };
-    ExpectSequence(kCancelled, "cancel mode during a track press");
+    ExpectSequence(kCancelled, slider_, "cancel mode during a track press");
     EXPECT_FALSE(sliderTrackRepeat);
     EXPECT_EQ(PRESS_NONE, SliderGetPressState(slider_));
 
@@ -296,4 +295,3 @@ TEST_F(SliderTest, PressIsIgnoredWhileAKeyIsHeld)
 }
 
 } // namespace
-} // namespace slider_test

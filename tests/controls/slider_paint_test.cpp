@@ -4,9 +4,8 @@
 #include <string>
 
 #include "controls/slider.h"
-#include "slider_test_support.h"
+#include "slider_test_fixture.h"
 
-namespace slider_test {
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -181,4 +180,3 @@ TEST_F(SliderPaintTest, EveryPaintReleasesItsObjects)
 }
 
 } // namespace
-} // namespace slider_test
