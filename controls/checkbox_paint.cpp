@@ -91,6 +91,9 @@ void CheckBoxPaint(HWND wnd)
     const LONG state = CheckBoxGetCheck(wnd);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(wnd, &ps);
+    /* Without a device context there is nothing to draw on. */
+    if (dc == NULL)
+        return;
     CheckBoxPaintBackground(wnd, dc, ps.rcPaint);
 
     HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));

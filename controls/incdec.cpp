@@ -9,6 +9,10 @@
 BOOL incDecMouseTracking = FALSE;
 BOOL incDecKeyHeld = FALSE;
 
+/* The control whose key set incDecKeyHeld: the one that must clear it if it
+ * is destroyed before a release arrives. */
+static HWND incDecKeyWindow = NULL;
+
 namespace {
 
 /* The state block of one window, in moveable memory. */
@@ -101,6 +105,8 @@ void IncDecFocusChanged(HWND wnd)
 {
     UpdateWindow(wnd);
     HDC dc = GetDC(wnd);
+    if (dc == NULL)
+        return;
     RECT client;
     GetClientRect(wnd, &client);
     DrawFocusRect(dc, &client);
@@ -131,6 +137,19 @@ void IncDecOnCreate(HWND wnd)
     IncDecSetPressState(wnd, INCDEC_PRESS_NONE);
 }
 
+/* A held key cannot outlive the control that handled it: the release may
+ * never reach another up/down control (the focus left with the window), and
+ * until one hears it every up/down control would ignore the mouse.  Only the control that set the flag
+ * clears it, so that destroying a bystander leaves a held key to its
+ * release. */
+void IncDecAbandonKey(HWND wnd)
+{
+    if (incDecKeyHeld && incDecKeyWindow == wnd)
+        incDecKeyHeld = FALSE;
+    if (incDecKeyWindow == wnd)
+        incDecKeyWindow = NULL;
+}
+
 /* A press cannot outlive its window: left set, the class-wide flag would
  * make every other up/down control ignore the arrow keys and treat a bare
  * mouse move as a press. */
@@ -138,6 +157,7 @@ void IncDecOnDestroy(HWND wnd)
 {
     if (incDecMouseTracking && GetCapture() == wnd)
         IncDecEndMousePress(wnd);
+    IncDecAbandonKey(wnd);
     FreeControlBlock(wnd);
 }
 
@@ -151,8 +171,10 @@ void IncDecOnKeyDown(HWND wnd, UINT vk)
 {
     if (incDecMouseTracking)
         return;
-    if (IncDecKeyDown(wnd, vk))
+    if (IncDecKeyDown(wnd, vk)) {
         incDecKeyHeld = TRUE;
+        incDecKeyWindow = wnd;
+    }
 }
 
 /* Whatever key is released, and whichever up/down control hears it. */

@@ -64,6 +64,9 @@ void IncDecPaint(HWND wnd)
     const LONG state = IncDecGetPressState(wnd);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(wnd, &ps);
+    /* Without a device context there is nothing to draw on. */
+    if (dc == NULL)
+        return;
     RECT client;
     GetClientRect(wnd, &client);
     const IncDecLayout layout = IncDecHalves(wnd);

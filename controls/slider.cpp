@@ -17,6 +17,10 @@ LONG sliderLastFeedbackY = -1;
 LONG sliderLastFeedbackX = -1;
 HCURSOR sliderSavedCursor = NULL;
 
+/* The slider whose key set sliderKeyStepped: the one that must clear it if
+ * it is destroyed before the release arrives. */
+static HWND sliderKeyWindow = NULL;
+
 /* ---- geometry of one window ---- */
 
 BOOL SliderIsVertical(HWND wnd)
@@ -280,7 +284,10 @@ static void SliderEndPress(HWND wnd)
         SliderEraseFeedback(wnd, frame);
         *SliderLastFeedback(frame) = -1;
     }
-    ReleaseCapture();
+    /* A press ended by the loss of the capture must not take it from its
+     * new holder. */
+    if (GetCapture() == wnd)
+        ReleaseCapture();
     SliderNotify(wnd, SB_ENDSCROLL);
 }
 
@@ -332,11 +339,30 @@ static void SliderMouseMove(HWND wnd, int x, int y)
         SliderDragFeedback(wnd);
 }
 
+/* When the slider held the capture, the release below already ended the
+ * press through WM_CAPTURECHANGED; the posted button release covers a press
+ * whose capture was gone. */
 static void SliderCancelMode(HWND wnd)
 {
     ReleaseCapture();
     if (sliderTrackRepeat || sliderThumbDrag)
         PostMessageA(wnd, WM_LBUTTONUP, 0, 0);
+}
+
+/* The capture was taken or released by someone else: no button release
+ * will reach this slider, so the press ends now, as a cancelled one does.
+ * Left running, its timers would go on stepping and the class-wide flags
+ * would turn a mere hover over another slider into a press.  The slider's
+ * own release clears the flags and the press state before it lets the
+ * capture go, so its WM_CAPTURECHANGED finds no press here. */
+static void SliderCaptureChanged(HWND wnd, HWND newCapture)
+{
+    if (newCapture == wnd || (!sliderTrackRepeat && !sliderThumbDrag))
+        return;
+    UINT state;
+    if (SliderReadPressState(wnd, &state) && state == PRESS_NONE)
+        return;
+    SliderButtonUp(wnd);
 }
 
 /* ---- keyboard and focus ---- */
@@ -375,8 +401,10 @@ static void SliderKeyDown(HWND wnd, UINT key)
 {
     if (sliderThumbDrag)
         return;
-    if (SliderKeyStep(wnd, key))
+    if (SliderKeyStep(wnd, key)) {
         sliderKeyStepped = TRUE;
+        sliderKeyWindow = wnd;
+    }
 }
 
 /* Any key's release ends the key stepping.  The caret comes back only on a
@@ -432,9 +460,23 @@ static void SliderAbandonPress(HWND wnd)
     SliderStopRepeat(wnd);
 }
 
+/* The key stepping of a slider destroyed before the key's release: the
+ * release it posts itself when the focus leaves dies with the window, and
+ * the flag would make every other slider ignore the mouse until some key
+ * release reached one.  Only the slider that set the flag clears it, so that
+ * destroying a bystander leaves a held key's stepping to its release. */
+static void SliderAbandonKey(HWND wnd)
+{
+    if (sliderKeyStepped && sliderKeyWindow == wnd)
+        sliderKeyStepped = FALSE;
+    if (sliderKeyWindow == wnd)
+        sliderKeyWindow = NULL;
+}
+
 static void SliderDestroyed(HWND wnd)
 {
     SliderAbandonPress(wnd);
+    SliderAbandonKey(wnd);
     FreeControlBlock(wnd);
 }
 
@@ -471,6 +513,9 @@ LRESULT CALLBACK SliderWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CANCELMODE:
         SliderCancelMode(wnd);
+        break;
+    case WM_CAPTURECHANGED:
+        SliderCaptureChanged(wnd, (HWND)lParam);
         break;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;

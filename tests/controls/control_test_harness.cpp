@@ -1,6 +1,7 @@
 #include "control_test_harness.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "controls/checkbox.h"
 #include "controls/incdec.h"
@@ -12,10 +13,13 @@ constexpr char kParentClass[] = "KvTestLogParent";
 
 std::vector<LoggedMsg> parentLog;
 HBRUSH parentBrush = NULL;
+ParentHook parentHook;
 
 LRESULT CALLBACK LogParentProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     parentLog.push_back({msg, wParam, lParam, InSendMessage() != FALSE, KvTestGetTime()});
+    if (parentHook)
+        parentHook(msg, wParam, lParam);
     if (msg == WM_CTLCOLORSTATIC)
         return reinterpret_cast<LRESULT>(parentBrush);
     return DefWindowProcA(wnd, msg, wParam, lParam);
@@ -204,6 +208,7 @@ void ControlTest::SetUp()
 {
     ResetControlHost();
     parentLog.clear();
+    parentHook = nullptr;
     parentBrush = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     instance_ = GetModuleHandleA(NULL);
     ASSERT_TRUE(RegisterControlClasses(instance_));
@@ -221,6 +226,7 @@ void ControlTest::SetUp()
 
 void ControlTest::TearDown()
 {
+    parentHook = nullptr;
     ResetControlHost();
     parentLog.clear();
 }
@@ -228,6 +234,11 @@ void ControlTest::TearDown()
 void ControlTest::SetParentBrush(HBRUSH brush)
 {
     parentBrush = brush;
+}
+
+void ControlTest::SetParentHook(ParentHook hook)
+{
+    parentHook = std::move(hook);
 }
 
 void ControlTest::ClearLog()

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <kvtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct LoggedMsg {
     DWORD time;
 };
 
+/* Code a test runs in the parent's window procedure (ControlTest::SetParentHook). */
+using ParentHook = std::function<void(UINT message, WPARAM wParam, LPARAM lParam)>;
+
 /* WM_VSCROLL's and WM_HSCROLL's wParam. */
 constexpr WPARAM Scroll(WORD code, WORD pos)
 {
@@ -69,6 +73,10 @@ protected:
 
     /* The brush the parent answers WM_CTLCOLORSTATIC with (NULL: 0). */
     void SetParentBrush(HBRUSH brush);
+    /* Runs `hook` inside the parent's window procedure for every message it
+     * receives, after logging it: a test can look at a control while the
+     * control waits for the parent.  Empty by default and after each test. */
+    void SetParentHook(ParentHook hook);
 
     void ClearLog();
     const std::vector<LoggedMsg> &Log() const;

@@ -144,6 +144,49 @@ TEST_F(IncDecKeys, FocusChangeDuringAHeldKey)
     EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
 }
 
+struct DestroyDuringKeyCase {
+    const char *what;
+    bool destroyPresser; /* destroy the control the key pressed, or a bystander */
+};
+
+/* A control destroyed while the key it handled is down takes the held key
+ * with it: the release may never reach another up/down control, and until
+ * one did every up/down control would ignore the mouse.  Destroying a
+ * bystander leaves the held key to its release. */
+TEST_F(IncDecKeys, DestroyedDuringAHeldKey)
+{
+    static const DestroyDuringKeyCase kCases[] = {
+        {"the control that handled the key", true},
+        {"another control", false},
+    };
+    for (const DestroyDuringKeyCase &c : kCases) {
+        TearDown();
+        SetUp();
+        KeyDown(VK_UP);
+        ASSERT_TRUE(incDecKeyHeld) << c.what;
+        HWND survivor = c.destroyPresser ? other_ : ctl_;
+        DestroyWindow(c.destroyPresser ? ctl_ : other_);
+        Pump();
+        EXPECT_EQ(incDecKeyHeld != FALSE, !c.destroyPresser) << c.what;
+        ClearLog();
+        if (c.destroyPresser) {
+            /* the key is still down: a click on the other control works */
+            Click(survivor, 5, 5);
+            static const ExpectedMsg kClick[] = {
+                {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kOther, 0, 0},
+                {WM_VSCROLL, kSent | kWParam | kLParam, MAKEWPARAM(SB_THUMBTRACK, 1), kOther, 0},
+            };
+            ExpectSequence(kClick, ctl_, std::string(c.what) + ": click on the other control");
+            KeyUp(VK_UP);
+        } else {
+            KeyUp(VK_UP);
+            ExpectNothing(std::string(c.what) + ": the release");
+            EXPECT_EQ(IncDecGetPressState(survivor), INCDEC_PRESS_NONE) << c.what << ": raised at the release";
+        }
+        EXPECT_FALSE(incDecKeyHeld) << c.what;
+    }
+}
+
 TEST_F(IncDecKeys, KeyReleaseWithoutAHeldKeyChangesNothing)
 {
     IncDecSetPressState(ctl_, INCDEC_PRESS_UPPER);

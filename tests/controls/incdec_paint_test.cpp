@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "controls/incdec.h"
 
@@ -225,6 +226,27 @@ TEST_F(IncDecPaint, FocusRingIsInvertedOnTheOutline)
         EXPECT_EQ(Pixel(ctl_, 0, y), kBlack) << "ring gone, left y " << y;
         EXPECT_EQ(Pixel(ctl_, 11, y), kBlack) << "ring gone, right y " << y;
     }
+}
+
+// The ring is inverted over the finished paint: a paint still pending when
+// the focus comes is done first, so it cannot cover the ring afterwards.
+TEST_F(IncDecPaint, FocusRingSurvivesAPendingPaint)
+{
+    SetFocus(ctl_);
+    Pump();
+    const std::vector<COLORREF> focused = Pixels(ctl_);
+    int ringDots = 0;
+    for (int x = 0; x < 12; x++)
+        ringDots += Pixel(ctl_, x, 0) == kWhite;
+    ASSERT_GT(ringDots, 0) << "the reference shows the ring";
+    SetFocus(parent_);
+    Pump();
+
+    InvalidateRect(ctl_, NULL, TRUE);
+    SetFocus(ctl_);
+    EXPECT_EQ(Pixels(ctl_), focused) << "as soon as the focus came";
+    Pump();
+    EXPECT_EQ(Pixels(ctl_), focused) << "after the queue is empty";
 }
 
 TEST_F(IncDecPaint, RepaintsOnlyTheHalfThatChanges)

@@ -2,12 +2,25 @@
 // the drag and put back on the thumb, the inverting feedback rectangle, and a
 // drag ended by WM_CANCELMODE.  The fixture's slider is 12 by 110, range 0 to
 // 31, at 10: thumb rows 68 to 77, grabbed here 5 rows below its top.
+#include <vector>
+
 #include "controls/slider.h"
 #include "slider_test_fixture.h"
 
 namespace {
 
 constexpr int kGrabY = 73;
+
+// The focus messages the fixture's slider receives, through a subclass.
+std::vector<UINT> focusMessages;
+WNDPROC sliderProc = NULL;
+
+LRESULT CALLBACK FocusSpy(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS)
+        focusMessages.push_back(msg);
+    return CallWindowProcA(sliderProc, wnd, msg, wParam, lParam);
+}
 
 struct DragCase {
     const char *what;
@@ -100,6 +113,54 @@ TEST_F(SliderTest, DragFromPressToRelease)
     GetCursorPos(&cursor);
     EXPECT_EQ(expected.x, cursor.x);
     EXPECT_EQ(expected.y, cursor.y);
+}
+
+// A drag on the slider that has the focus: the drag posts the slider a focus
+// loss that takes the caret away, each move brings it back on the moved
+// thumb (the slider still has the focus), and the release shows it without
+// a focus change.
+TEST_F(SliderTest, DragOnTheFocusedSlider)
+{
+    SetFocus(slider_);
+    Pump();
+    focusMessages.clear();
+    sliderProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(slider_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(FocusSpy)));
+    ASSERT_NE(nullptr, sliderProc);
+    ClearLog();
+    KVTEST_CARET caret = {};
+
+    MouseDown(6, kGrabY);
+    ExpectNothing("press on the thumb");
+    EXPECT_EQ(std::vector<UINT>{WM_KILLFOCUS}, focusMessages) << "only the loss the drag posts itself";
+    EXPECT_EQ(slider_, GetFocus());
+    EXPECT_FALSE(KvTestGetCaret(&caret) && caret.owner == slider_) << "no caret at the start of the drag";
+
+    MouseMove(6, 55);
+    static const ExpectedMsg kMove[] = {
+        {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 16), kControl, 0},
+    };
+    ExpectSequence(kMove, slider_, "drag step on the focused slider");
+    ASSERT_TRUE(KvTestGetCaret(&caret));
+    EXPECT_EQ(slider_, caret.owner);
+    EXPECT_EQ(ThumbOf(16).top + 3, caret.y) << "the caret follows the moved thumb";
+    EXPECT_TRUE(caret.visible);
+
+    ClearLog();
+    MouseUp(6, 55);
+    // Released on the focused slider: the end, and no focus change.
+    static const ExpectedMsg kRelease[] = {
+        {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 16), kControl, 0},
+    };
+    ExpectSequence(kRelease, slider_, "drag released on the focused slider");
+    EXPECT_EQ(std::vector<UINT>{WM_KILLFOCUS}, focusMessages) << "no WM_SETFOCUS at the release";
+    EXPECT_EQ(slider_, GetFocus());
+    ASSERT_TRUE(KvTestGetCaret(&caret));
+    EXPECT_EQ(slider_, caret.owner);
+    EXPECT_EQ(3, caret.x);
+    EXPECT_EQ(ThumbOf(16).top + 3, caret.y);
+    EXPECT_TRUE(caret.visible);
 }
 
 TEST_F(SliderTest, DragFeedbackIsErasedWithoutTrace)

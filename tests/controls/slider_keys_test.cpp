@@ -205,6 +205,87 @@ TEST_F(SliderKeyTest, FocusMovingToAnotherSliderDuringAHeldKey)
     EXPECT_EQ(11, SliderGetPos(slider_));
 }
 
+TEST_F(SliderKeyTest, ReleaseOfAnotherKeyEndsTheStepping)
+{
+    static const UINT releases[] = {VK_SHIFT, VK_DOWN, 'A'};
+    for (UINT other : releases) {
+        SCOPED_TRACE(other);
+        SliderSetPos(slider_, 10, TRUE);
+        Pump();
+        ClearLog();
+        KeyDown(VK_UP);
+        KeyUp(other);
+        // The up arrow is still down, yet the stepping is over.
+        static const ExpectedMsg kEnded[] = {
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+            {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+            {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
+        };
+        ExpectSequence(kEnded, slider_, "up arrow down, another key released");
+        EXPECT_FALSE(sliderKeyStepped);
+        EXPECT_TRUE(CaretShownOn(slider_));
+        KVTEST_CARET caret = {};
+        ASSERT_TRUE(KvTestGetCaret(&caret));
+        EXPECT_EQ(ThumbOf(11).top + 3, caret.y) << "the caret is back on the moved thumb";
+
+        // Its own release then ends nothing a second time.
+        ClearLog();
+        KeyUp(VK_UP);
+        ExpectNothing("the arrow's own release");
+    }
+}
+
+struct DestroyDuringKeyCase {
+    const char *what;
+    bool destroyStepper; // destroy the slider the key stepped, or a bystander
+};
+
+// A slider destroyed while a key it stepped is down takes the key stepping
+// with it: the release posted to it dies with the window, and no other
+// slider would otherwise take a mouse press again.  Destroying a bystander
+// leaves the stepping to its own release.
+TEST_F(SliderKeyTest, DestroyedDuringAHeldKey)
+{
+    static const DestroyDuringKeyCase cases[] = {
+        {"the slider that stepped", true},
+        {"another slider", false},
+    };
+    for (const DestroyDuringKeyCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        other_ = MakeSlider(101, 60, 10, 12, 110, 31, 20);
+        ASSERT_NE(nullptr, other_);
+        SliderSetPos(slider_, 10, TRUE);
+        SetFocus(c.destroyStepper ? other_ : slider_);
+        Pump();
+        KeyDown(VK_UP);
+        ASSERT_TRUE(sliderKeyStepped);
+        DestroyWindow(other_);
+        other_ = NULL;
+        Pump();
+        EXPECT_EQ(!c.destroyStepper, sliderKeyStepped != FALSE);
+        ClearLog();
+        if (c.destroyStepper) {
+            // The key is still down: a click on the other slider works.
+            Click(6, 30);
+            static const ExpectedMsg kClick[] = {
+                {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kControl, 0},
+                {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_THUMBTRACK, 11), kControl, 0},
+                {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kControl, 0, 0},
+                {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
+            };
+            ExpectSequence(kClick, slider_, "click after the stepping slider was destroyed");
+            KeyUp(VK_UP);
+        } else {
+            KeyUp(VK_UP);
+            static const ExpectedMsg kEnd[] = {
+                {WM_VSCROLL, kPosted | kWParam | kLParam, Scroll(SB_ENDSCROLL, 11), kControl, 0},
+            };
+            ExpectSequence(kEnd, slider_, "release after a bystander was destroyed");
+        }
+        EXPECT_FALSE(sliderKeyStepped);
+    }
+}
+
 TEST_F(SliderKeyTest, KeysOfAHorizontalSlider)
 {
     other_ = MakeSlider(101, 40, 130, 110, 12, 31, 10);

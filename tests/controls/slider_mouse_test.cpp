@@ -123,6 +123,51 @@ TEST_F(SliderTest, HeldPressRepeatsOnTheClock)
     ExpectSequence(kHoldAbove, slider_, "hold above, 750 ms");
 }
 
+struct HorizontalHoldCase {
+    const char *what;
+    int x;        // the held point's column; the thumb is on columns 32 to 41
+    WORD pos[4];  // the positions at 0, 500, 625 and 750 ms
+};
+
+// A horizontal slider held on its track: WM_HSCROLL on the same clock, the
+// maximum to the right of the thumb.
+TEST_F(SliderTest, HorizontalHeldPressOverTime)
+{
+    static const HorizontalHoldCase cases[] = {
+        {"right of the thumb", 100, {11, 12, 13, 14}},
+        {"left of the thumb", 5, {9, 8, 7, 6}},
+    };
+    for (const HorizontalHoldCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh host for each case: the expected times count from its reset.
+        TearDown();
+        SetUp();
+        other_ = MakeSlider(101, 40, 130, 110, 12, 31, 10);
+        ASSERT_NE(nullptr, other_);
+        Pump();
+        ClearLog();
+
+        MouseDown(other_, c.x, 6);
+        RunFor(750);
+        MouseUp(other_, c.x, 6);
+        const ExpectedMsg expected[] = {
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, c.pos[0]), kOther, 0},
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, c.pos[1]), kOther, 500},
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, c.pos[2]), kOther, 625},
+            {WM_CTLCOLORSTATIC, kSent | kLParam, 0, kOther, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_THUMBTRACK, c.pos[3]), kOther, 750},
+            {WM_KILLFOCUS, kSent | kWParam, (WPARAM)kOther, 0, 0},
+            {WM_HSCROLL, kPosted | kWParam | kLParam | kTime, Scroll(SB_ENDSCROLL, c.pos[3]), kOther, 750},
+        };
+        ExpectSequence(expected, slider_, "horizontal hold");
+        EXPECT_EQ(other_, GetFocus());
+        EXPECT_EQ(NULL, GetCapture());
+    }
+}
+
 TEST_F(SliderTest, HeldPressStopsWhenTheThumbReachesTheCursor)
 {
     // Above: position 22 puts the thumb on rows 30 to 39, under the cursor.
