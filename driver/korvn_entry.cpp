@@ -15,6 +15,8 @@ namespace {
 // `kvcard reset`, is followed without reloading the driver.
 class DriverCard {
 public:
+    // Runs fn on the locked card; false, without running it, when the
+    // state cannot be used.
     template <class Fn>
     bool Exchange(Fn&& fn)
     {
@@ -50,7 +52,10 @@ extern "C" __attribute__((visibility("default"))) DWORD APIENTRY auxMessage(UINT
                                                                           DWORD_PTR param1, DWORD_PTR param2)
 {
     (void)user;  // the card keeps no per-client state
-    DWORD answer = korvn::AnswerWithoutCard(msg);
-    Card().Exchange([&](korvn::CardImage& card) { answer = korvn::AnswerAuxMessage(card, device, msg, param1, param2); });
+    DWORD answer = 0;
+    const bool reached = Card().Exchange(
+        [&](korvn::CardImage& card) { answer = korvn::AnswerAuxMessage(card, device, msg, param1, param2); });
+    if (!reached)
+        answer = korvn::AnswerWithoutCard(device, msg, param1, param2);
     return answer;
 }

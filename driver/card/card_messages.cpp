@@ -21,14 +21,24 @@ std::uint32_t Clamp32(DWORD_PTR value)
 // The caller's buffer may sit at any address.
 void StoreDword(DWORD_PTR address, DWORD value) { std::memcpy(reinterpret_cast<void*>(address), &value, sizeof value); }
 
-// The card is present but may be told to stay silent: these faults hit the
-// volume and register exchanges only.
-MMRESULT TakeFault(CardImage& card)
+// Every answer below takes the card as a pointer: null when its state cannot
+// be used.  The driver still knows what it is then (its devices and their
+// capabilities), but it cannot reach the card, and it has no log to write.
+void Log(CardImage* card, LogOp op, std::uint32_t target, std::uint32_t value, MMRESULT result)
 {
-    if (card.unplugged)
+    if (card != nullptr)
+        AppendLog(*card, op, target, value, result);
+}
+
+// The card is present but may be told to stay silent: these faults hit the
+// volume and register exchanges only.  Without a usable state every such
+// exchange fails, until the state is recreated.
+MMRESULT TakeFault(CardImage* card)
+{
+    if (card == nullptr || card->unplugged)
         return MMSYSERR_ERROR;
-    if (card.failNext > 0) {
-        --card.failNext;
+    if (card->failNext > 0) {
+        --card->failNext;
         return MMSYSERR_ERROR;
     }
     return MMSYSERR_NOERROR;
@@ -36,20 +46,23 @@ MMRESULT TakeFault(CardImage& card)
 
 MMRESULT CheckDevice(UINT device) { return device < kDeviceCount ? MMSYSERR_NOERROR : MMSYSERR_BADDEVICEID; }
 
-MMRESULT AnswerCaps(CardImage& card, UINT device, DWORD_PTR caps, DWORD_PTR size)
+MMRESULT AnswerCaps(CardImage* card, UINT device, DWORD_PTR caps, DWORD_PTR size)
 {
     MMRESULT result = CheckDevice(device);
     if (result == MMSYSERR_NOERROR && caps == 0)
         result = MMSYSERR_INVALPARAM;
     if (result == MMSYSERR_NOERROR) {
-        const AUXCAPSA answer = CapsForDevice(device, card.installedSources);
+        // A state that cannot be read holds no configuration: every source
+        // is reported, so that no source looks uninstalled for that reason.
+        const std::uint32_t installed = card != nullptr ? card->installedSources : kAllSources;
+        const AUXCAPSA answer = CapsForDevice(device, installed);
         std::memcpy(reinterpret_cast<void*>(caps), &answer, std::min<DWORD_PTR>(size, sizeof answer));
     }
-    AppendLog(card, LogOp::Caps, Clamp32(device), 0, result);
+    Log(card, LogOp::Caps, Clamp32(device), 0, result);
     return result;
 }
 
-MMRESULT AnswerGetVolume(CardImage& card, UINT device, DWORD_PTR volume)
+MMRESULT AnswerGetVolume(CardImage* card, UINT device, DWORD_PTR volume)
 {
     MMRESULT result = CheckDevice(device);
     if (result == MMSYSERR_NOERROR && volume == 0)
@@ -58,26 +71,26 @@ MMRESULT AnswerGetVolume(CardImage& card, UINT device, DWORD_PTR volume)
         result = TakeFault(card);
     DWORD word = 0;
     if (result == MMSYSERR_NOERROR) {
-        word = ReadVolumeWord(card.registers, device);
+        word = ReadVolumeWord(card->registers, device);
         StoreDword(volume, word);
     }
-    AppendLog(card, LogOp::GetVolume, Clamp32(device), word, result);
+    Log(card, LogOp::GetVolume, Clamp32(device), word, result);
     return result;
 }
 
-MMRESULT AnswerSetVolume(CardImage& card, UINT device, DWORD_PTR volume)
+MMRESULT AnswerSetVolume(CardImage* card, UINT device, DWORD_PTR volume)
 {
     const auto word = static_cast<DWORD>(volume);
     MMRESULT result = CheckDevice(device);
     if (result == MMSYSERR_NOERROR)
         result = TakeFault(card);
     if (result == MMSYSERR_NOERROR)
-        WriteVolumeWord(card.registers, device, word);
-    AppendLog(card, LogOp::SetVolume, Clamp32(device), word, result);
+        WriteVolumeWord(card->registers, device, word);
+    Log(card, LogOp::SetVolume, Clamp32(device), word, result);
     return result;
 }
 
-MMRESULT AnswerReadRegister(CardImage& card, UINT device, DWORD_PTR buffer, DWORD_PTR reg)
+MMRESULT AnswerReadRegister(CardImage* card, UINT device, DWORD_PTR buffer, DWORD_PTR reg)
 {
     MMRESULT result = CheckDevice(device);
     if (result == MMSYSERR_NOERROR && (reg >= kRegisterCount || buffer == 0))
@@ -86,14 +99,14 @@ MMRESULT AnswerReadRegister(CardImage& card, UINT device, DWORD_PTR buffer, DWOR
         result = TakeFault(card);
     DWORD value = 0;
     if (result == MMSYSERR_NOERROR) {
-        value = card.registers[reg];
+        value = card->registers[reg];
         StoreDword(buffer, value);
     }
-    AppendLog(card, LogOp::ReadRegister, Clamp32(reg), value, result);
+    Log(card, LogOp::ReadRegister, Clamp32(reg), value, result);
     return result;
 }
 
-MMRESULT AnswerWriteRegister(CardImage& card, UINT device, DWORD_PTR reg, DWORD_PTR value)
+MMRESULT AnswerWriteRegister(CardImage* card, UINT device, DWORD_PTR reg, DWORD_PTR value)
 {
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
     MMRESULT result = CheckDevice(device);
@@ -102,18 +115,19 @@ MMRESULT AnswerWriteRegister(CardImage& card, UINT device, DWORD_PTR reg, DWORD_
     if (result == MMSYSERR_NOERROR)
         result = TakeFault(card);
     if (result == MMSYSERR_NOERROR)
-        card.registers[reg] = byte;
-    AppendLog(card, LogOp::WriteRegister, Clamp32(reg), byte, result);
+        card->registers[reg] = byte;
+    Log(card, LogOp::WriteRegister, Clamp32(reg), byte, result);
     return result;
 }
 
-}  // namespace
-
-DWORD AnswerAuxMessage(CardImage& card, UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2)
+DWORD Answer(CardImage* card, UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2)
 {
     switch (msg) {
     case AUXDM_GETNUMDEVS:
-        AppendLog(card, LogOp::NumDevs, 0, kDeviceCount, MMSYSERR_NOERROR);
+        // The devices are the driver's, not the card state's: the count
+        // never changes, so a program that loaded the driver while the
+        // state was broken finds the card once the state is mended.
+        Log(card, LogOp::NumDevs, 0, kDeviceCount, MMSYSERR_NOERROR);
         return kDeviceCount;
     case AUXDM_GETDEVCAPS:
         return AnswerCaps(card, device, param1, param2);
@@ -126,25 +140,21 @@ DWORD AnswerAuxMessage(CardImage& card, UINT device, UINT msg, DWORD_PTR param1,
     case kMsgWriteRegister:
         return AnswerWriteRegister(card, device, param1, param2);
     default:
-        AppendLog(card, LogOp::Other, Clamp32(device), msg, MMSYSERR_NOTSUPPORTED);
+        Log(card, LogOp::Other, Clamp32(device), msg, MMSYSERR_NOTSUPPORTED);
         return MMSYSERR_NOTSUPPORTED;
     }
 }
 
-DWORD AnswerWithoutCard(UINT msg)
+}  // namespace
+
+DWORD AnswerAuxMessage(CardImage& card, UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2)
 {
-    switch (msg) {
-    case AUXDM_GETNUMDEVS:
-        return 0;
-    case AUXDM_GETDEVCAPS:
-    case AUXDM_GETVOLUME:
-    case AUXDM_SETVOLUME:
-    case kMsgReadRegister:
-    case kMsgWriteRegister:
-        return MMSYSERR_ERROR;
-    default:
-        return MMSYSERR_NOTSUPPORTED;
-    }
+    return Answer(&card, device, msg, param1, param2);
+}
+
+DWORD AnswerWithoutCard(UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2)
+{
+    return Answer(nullptr, device, msg, param1, param2);
 }
 
 }  // namespace korvn

@@ -11,8 +11,10 @@ namespace korvn {
 DWORD AnswerAuxMessage(CardImage& card, UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2);
 
 // The answer when the card's state cannot be used (missing and not
-// creatable, corrupt, foreign): no devices, and every exchange fails.
-DWORD AnswerWithoutCard(UINT msg);
+// creatable, corrupt, foreign).  The driver still describes itself: seven
+// devices, every source installed, arguments checked as usual; but every
+// volume and register exchange fails, and nothing is logged.
+DWORD AnswerWithoutCard(UINT device, UINT msg, DWORD_PTR param1, DWORD_PTR param2);
 
 }  // namespace korvn
 

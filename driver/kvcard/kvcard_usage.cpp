@@ -53,6 +53,11 @@ mic or speaker.
   fail-next      exchanges still to fail
   sources        installed sources, comma-separated, or none
 
+A corrupt, truncated or foreign card file is left as it is; every command
+but reset says what is wrong.  Meanwhile the driver still installs its seven
+devices, all sources reported, but every volume and register exchange fails;
+after `kvcard reset` the card answers again, also to programs already running.
+
 Exit status: 0 done, 1 the card cannot be used (the message says why),
 2 bad arguments.
 )";

@@ -8,11 +8,10 @@
 
 namespace kv::kernel {
 
-// The running program's own file (resolved from /proc/self/exe) and the
-// folder that holds it, without a trailing '/'.  Drivers and libraries are
-// looked for there and nowhere else.
+// The running program's own file (resolved from /proc/self/exe); empty when
+// it cannot be read.  Drivers and libraries named without a folder are
+// looked for beside it and nowhere else (library_search.h).
 const std::string &ProgramPath();
-std::string ProgramDirectory();
 
 // The instance handle of the program itself (GetModuleHandleA(NULL)).
 HINSTANCE ProgramInstance();

@@ -10,9 +10,11 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "kernel/kernel_internal.h"
+#include "kernel/library_search.h"
 #include "windows.h"
 
 namespace {
@@ -63,10 +65,11 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 // A bare name is looked for beside the program only: never in the current
 // directory or the loader's search path, so nobody can plant a library.
-std::string LibraryPath(const char *name) {
-    if (std::strchr(name, '/') == nullptr) return kv::kernel::ProgramDirectory() + "/" + name;
+// nullopt when the program's own folder is unknown.
+std::optional<std::string> LibraryPath(const char *name) {
+    if (std::strchr(name, '/') == nullptr) return kv::kernel::LibraryBesideProgram(name, kv::kernel::ProgramPath());
     char *resolved = realpath(name, nullptr);
-    if (resolved == nullptr) return name;
+    if (resolved == nullptr) return std::string(name);
     std::string path(resolved);
     free(resolved);
     return path;
@@ -131,7 +134,12 @@ KV_API HMODULE WINAPI LoadLibraryA(LPCSTR name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    std::string path = LibraryPath(name);
+    std::optional<std::string> found = LibraryPath(name);
+    if (!found) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    const std::string &path = *found;
     // The lock is not held across dlopen: the library's constructors may
     // call back into the module functions.
     void *dl = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

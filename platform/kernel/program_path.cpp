@@ -11,6 +11,8 @@ namespace kv::kernel {
 
 namespace {
 
+// Empty when the link cannot be read: the program's folder is then unknown,
+// and nothing is ever loaded by a bare name.
 std::string ReadProgramPath() {
     std::vector<char> buffer(256);
     for (;;) {
@@ -26,14 +28,6 @@ std::string ReadProgramPath() {
 const std::string &ProgramPath() {
     static const std::string path = ReadProgramPath();
     return path;
-}
-
-std::string ProgramDirectory() {
-    const std::string &path = ProgramPath();
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 }  // namespace kv::kernel

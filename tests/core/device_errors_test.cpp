@@ -137,6 +137,18 @@ TEST_F(DeviceErrorTest, MessageBoxesDoNotStackButTheirBeepsSound)
     EXPECT_EQ(KvTestBeepCount(), 2);
 }
 
+TEST_F(DeviceErrorTest, BeepSoundsBeforeTheBoxComesUp)
+{
+    int beepsWhileUp = -1;
+    auto countBeeps = [&] { beepsWhileUp = KvTestBeepCount(); };
+    WhileBoxIsUp(countBeeps);
+
+    ShowWarningBox(IDS_EXECUTION_ERROR, IDS_CARD_NOT_ACCESSIBLE);
+    EXPECT_EQ(beepsWhileUp, 1);
+    ASSERT_EQ(KvTestBeepCount(), 1);
+    EXPECT_EQ(KvTestGetBeep(0), 0u);
+}
+
 TEST_F(DeviceErrorTest, MessageBoxWithoutBeepKeepsItsStyleAndOwner)
 {
     mainWindow = nullptr;

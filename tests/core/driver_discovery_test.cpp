@@ -140,6 +140,33 @@ TEST_F(CheckDriverSourcesTest, DeviceWhoseQueryFailsLeavesItsSourceMissing)
     EXPECT_THAT(RecordedBoxes(), ElementsAre(WarningBox(nullptr, kInitializationError, kSourcesMissing + "\nCD")));
 }
 
+// The box may come while a dialog's control has the focus: it belongs to
+// that window, not to the main window.
+TEST_F(CheckDriverSourcesTest, BoxIsOwnedByTheFocusWindow)
+{
+    KvTestResetHost(0, 0);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = appInstance;
+    windowClass.lpszClassName = "KvCoreFocusOwner";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    const HWND top = CreateWindowExA(0, "KvCoreFocusOwner", "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                     nullptr, nullptr, appInstance, nullptr);
+    ASSERT_NE(top, nullptr);
+    const HWND control = CreateWindowExA(0, "KvCoreFocusOwner", "control", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, top,
+                                         reinterpret_cast<HMENU>(1), appInstance, nullptr);
+    ASSERT_NE(control, nullptr);
+    SetFocus(control);
+    ASSERT_EQ(GetFocus(), control);
+    mainWindow = top;
+    UseDevices({{2, 64}, {2, 1}, {2, 2}, {2, 4}, {2, 8}, {2, 16}});
+    KvTestClearMessageBoxes();
+
+    CheckDriverSources();
+    EXPECT_THAT(RecordedBoxes(), ElementsAre(WarningBox(control, kInitializationError, kSourcesMissing + "\nVoice")));
+    KvTestResetHost(0, 0);
+}
+
 TEST_F(CheckDriverSourcesTest, BoxIgnoresTheMessageBoxGuard)
 {
     UseDevices({{2, 64}, {2, 1}, {2, 2}, {2, 4}, {2, 8}, {2, 16}});

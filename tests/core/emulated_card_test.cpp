@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -39,6 +40,12 @@ protected:
     {
         const std::string command = "'" + BuildFolder() + "/kvcard' " + arguments + " >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    // Spoils the card state file, as a crash of a foreign tool would.
+    void CorruptTheCard()
+    {
+        std::ofstream(folder_ + "/card", std::ios::binary | std::ios::trunc) << "not a card";
     }
 
     void Open()
@@ -130,6 +137,49 @@ TEST_F(EmulatedCardTest, UnpluggedCardIsNotAccessibleAtStart)
     EXPECT_FALSE(MixerOpenDevice());
     EXPECT_THAT(RecordedBoxes(), ElementsAre(WarningBox(nullptr, kInitializationError, kNotAccessible)));
     EXPECT_EQ(deviceOk, 0);
+}
+
+// The driver is loaded at the first device call of the process, here while
+// the card's state is broken: it must stay loaded, so that the card can be
+// found once the state is recreated, without restarting the program.
+TEST_F(EmulatedCardTest, CorruptCardAtStartIsNotAccessibleUntilReset)
+{
+    CorruptTheCard();
+    EXPECT_FALSE(MixerOpenDevice());
+    EXPECT_THAT(RecordedBoxes(), ElementsAre(WarningBox(nullptr, kInitializationError, kNotAccessible)));
+    EXPECT_EQ(deviceOk, 0);
+
+    Kvcard("reset");
+    KvTestClearMessageBoxes();
+    EXPECT_TRUE(MixerOpenDevice());
+    EXPECT_EQ(deviceOk, 1);
+    CheckDriverSources();
+    EXPECT_EQ(SourceDevices(), kCardSourceDevices);
+    EXPECT_THAT(RecordedBoxes(), IsEmpty());
+}
+
+TEST_F(EmulatedCardTest, CardCorruptedDuringARunAnswersAgainAfterReset)
+{
+    Open();
+    MixerWriteRegister(0x44, 0xD0);
+    CorruptTheCard();
+
+    EXPECT_EQ(MixerReadRegister(0x44), 0);
+    EXPECT_EQ(deviceOk, 0);
+    EXPECT_THAT(RecordedBoxes(), ElementsAre(WarningBox(nullptr, kExecutionError, kNotAccessible)));
+    // The driver still lists the whole card: no source goes missing.
+    CheckDriverSources();
+    EXPECT_EQ(SourceDevices(), kCardSourceDevices);
+    EXPECT_EQ(KvTestMessageBoxCount(), 1);
+
+    Kvcard("reset");
+    EXPECT_EQ(MixerReadRegister(0x44), 0x80);
+    EXPECT_EQ(deviceOk, 1);
+    int left = -1, right = -1;
+    ASSERT_TRUE(MixerReadVolume(Master, &left, &right));
+    EXPECT_EQ(left, 24);
+    EXPECT_EQ(right, 24);
+    EXPECT_EQ(KvTestMessageBoxCount(), 1);
 }
 
 TEST_F(EmulatedCardTest, LostCardIsReportedOnceAndFoundAgain)

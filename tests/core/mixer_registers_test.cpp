@@ -39,6 +39,19 @@ TEST_F(MixerRegisterTest, RegisterMessagesGoToDeviceZero)
     EXPECT_EQ(deviceOk, 1);
 }
 
+TEST_F(MixerRegisterTest, ReadKeepsTheLowSixteenBitsOfTheDriversBuffer)
+{
+    const struct {
+        DWORD stored;
+        WORD value;
+    } cases[] = {{0x00012345, 0x2345}, {0xFFFF00AB, 0x00AB}, {0x0000FFFF, 0xFFFF}, {0x80000000, 0x0000}};
+    for (const auto &c : cases) {
+        driver_->setRegisterWord(0x3D, c.stored);
+        EXPECT_EQ(MixerReadRegister(0x3D), c.value) << std::hex << c.stored;
+    }
+    EXPECT_EQ(deviceOk, 1);
+}
+
 TEST_F(MixerRegisterTest, FailedReadYieldsZero)
 {
     driver_->setRegister(0x3D, 0x55);
@@ -146,6 +159,23 @@ TEST_P(MonoPairTest, WritesTheFixedDeviceFromTheLeftByte)
     MixerWritePair(GetParam().item, GetParam().image, 0x77);
     EXPECT_EQ(driver_->volume(GetParam().device), GetParam().word);
     EXPECT_EQ(Calls().size(), 1u);
+}
+
+// The mono devices are no error-reporting calls: a success does not mark a
+// lost card as found again, nor a found card as anything else.
+TEST_P(MonoPairTest, SuccessLeavesDeviceOkAsItWas)
+{
+    driver_->setVolume(GetParam().device, GetParam().word);
+    for (int before : {0, 1}) {
+        deviceOk = before;
+        BYTE left = 9, right = 9;
+        EXPECT_TRUE(MixerReadPair(GetParam().item, &left, &right));
+        EXPECT_EQ(left, GetParam().image);
+        EXPECT_EQ(deviceOk, before) << "after the read";
+        MixerWritePair(GetParam().item, GetParam().image, 0);
+        EXPECT_EQ(deviceOk, before) << "after the write";
+    }
+    EXPECT_THAT(RecordedBoxes(), IsEmpty());
 }
 
 TEST_P(MonoPairTest, FailuresAreSilentAndLeaveDeviceOkAlone)

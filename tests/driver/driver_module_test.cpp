@@ -98,25 +98,41 @@ TEST_F(DriverModule, FaultsSetWithKvcardHitExchangesButNotTheDeviceList)
     EXPECT_EQ(caps.wTechnology, AUXCAPS_CDAUDIO);
 }
 
-TEST_F(DriverModule, CorruptCardFailsEveryExchangeUntilReset)
+TEST_F(DriverModule, CorruptCardStillListsTheDevicesButFailsEveryExchangeUntilReset)
 {
-    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);  // the file is mapped now
-    WriteFile(cardPath_, "not a card");
-    AUXCAPSA caps{};
-    DWORD value = 0x5555;
-    EXPECT_EQ(NumDevs(), 0u);
-    EXPECT_EQ(Caps(0, caps), MMSYSERR_ERROR);
-    EXPECT_EQ(GetVolume(0, value), MMSYSERR_ERROR);
-    EXPECT_EQ(aux_(0, AUXDM_SETVOLUME, 0, 0, 0), MMSYSERR_ERROR);
-    EXPECT_EQ(Read(0x44, value), MMSYSERR_ERROR);
-    EXPECT_EQ(Write(0x44, 0x10), MMSYSERR_ERROR);
-    EXPECT_EQ(value, 0x5555u);
-    EXPECT_EQ(cardtest::ReadFile(cardPath_), "not a card");
+    struct Case {
+        const char* name;
+        bool mappedFirst;  // the driver had the file open before it broke
+    };
+    for (const Case& c : {Case{"corrupt at the first message", false}, Case{"corrupted while in use", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
+        if (c.mappedFirst) {
+            ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+        }
+        WriteFile(cardPath_, "not a card");
 
-    ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
-    EXPECT_EQ(NumDevs(), 7u);
-    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
-    EXPECT_EQ(value, 0x80u);
+        EXPECT_EQ(NumDevs(), 7u);
+        for (UINT device = 0; device < 7; ++device) {
+            AUXCAPSA caps{};
+            ASSERT_EQ(Caps(device, caps), MMSYSERR_NOERROR);
+            EXPECT_EQ(caps.wMid, 2);
+            EXPECT_NE(caps.wTechnology, 0) << "every source reported, device " << device;
+        }
+        DWORD value = 0x5555;
+        EXPECT_EQ(GetVolume(5, value), MMSYSERR_ERROR);
+        EXPECT_EQ(aux_(0, AUXDM_SETVOLUME, 0, 0, 0), MMSYSERR_ERROR);
+        EXPECT_EQ(Read(0x44, value), MMSYSERR_ERROR);
+        EXPECT_EQ(Write(0x44, 0x10), MMSYSERR_ERROR);
+        EXPECT_EQ(value, 0x5555u);
+        EXPECT_EQ(cardtest::ReadFile(cardPath_), "not a card") << "the driver never rewrites a broken card";
+
+        ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
+        ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+        EXPECT_EQ(value, 0x80u);
+        ASSERT_EQ(GetVolume(5, value), MMSYSERR_NOERROR);
+        EXPECT_EQ(RunKvcard({"log"}).out, "1 read 0x44 0x80 ok\n2 getvol 5 0xc7ffc7ff ok\n");
+    }
 }
 
 TEST_F(DriverModule, ResetOfASoundCardReachesTheOpenDriver)
@@ -137,7 +153,8 @@ TEST_F(DriverModule, FollowsAChangeOfTheCardPath)
     ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
     EXPECT_EQ(value, 0x80u);
     setenv("KV_CARD", (dir_ + "/no-such-folder/card").c_str(), 1);
-    EXPECT_EQ(NumDevs(), 0u);
+    EXPECT_EQ(NumDevs(), 7u);
+    EXPECT_EQ(Read(0x44, value), MMSYSERR_ERROR);
     setenv("KV_CARD", cardPath_.c_str(), 1);
     ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
     EXPECT_EQ(value, 0xD0u);

@@ -145,7 +145,7 @@ TEST_F(Kvcard, HelpDocumentsTheCommandsAndShowLayout)
     const cardtest::ProcessResult result = RunKvcard({"--help"});
     EXPECT_EQ(result.exitCode, 0);
     for (const char* word : {"usage: kvcard", "volume SOURCE L [R]", "sources all|LIST", "log [--since SEQ]",
-                             "output-switches", "fail-next"})
+                             "output-switches", "fail-next", "still installs its seven", "exchange fails"})
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 

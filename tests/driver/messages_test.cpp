@@ -231,13 +231,54 @@ TEST_F(CardMessages, LogKeepsTheLastEntriesAndSkipsATornOne)
     EXPECT_EQ(entries[1].seq, 300u);
 }
 
-TEST(CardWithoutState, EveryExchangeFails)
+// Without a usable state the driver still describes itself, so that the
+// platform keeps it loaded and the card answers again once the state is
+// recreated; only the exchanges with the card fail.
+TEST(CardWithoutState, DescribesItsDevicesButEveryExchangeFails)
 {
-    EXPECT_EQ(AnswerWithoutCard(AUXDM_GETNUMDEVS), 0u);
-    const UINT exchanges[] = {AUXDM_GETDEVCAPS, AUXDM_GETVOLUME, AUXDM_SETVOLUME, kMsgReadRegister, kMsgWriteRegister};
-    for (UINT msg : exchanges)
-        EXPECT_EQ(AnswerWithoutCard(msg), MMSYSERR_ERROR) << msg;
-    EXPECT_EQ(AnswerWithoutCard(0x4002), MMSYSERR_NOTSUPPORTED);
+    EXPECT_EQ(AnswerWithoutCard(0, AUXDM_GETNUMDEVS, 0, 0), 7u);
+    const WORD technologies[] = {32, 64, 1, 2, 4, 8, 16};
+    for (UINT device = 0; device < 7; ++device) {
+        AUXCAPSA caps{};
+        ASSERT_EQ(AnswerWithoutCard(device, AUXDM_GETDEVCAPS, reinterpret_cast<DWORD_PTR>(&caps), sizeof caps),
+                  MMSYSERR_NOERROR);
+        EXPECT_EQ(caps.wMid, 2);
+        EXPECT_EQ(caps.wTechnology, technologies[device]) << "every source reported, device " << device;
+    }
+
+    DWORD word = 0x5555;
+    struct Exchange {
+        UINT msg;
+        DWORD_PTR param1;
+        DWORD_PTR param2;
+    };
+    const Exchange exchanges[] = {
+        {AUXDM_GETVOLUME, reinterpret_cast<DWORD_PTR>(&word), 0},
+        {AUXDM_SETVOLUME, 0xFFFFFFFF, 0},
+        {kMsgReadRegister, reinterpret_cast<DWORD_PTR>(&word), 0x30},
+        {kMsgWriteRegister, 0x30, 0x12},
+    };
+    for (const Exchange& e : exchanges)
+        EXPECT_EQ(AnswerWithoutCard(kDeviceMaster, e.msg, e.param1, e.param2), MMSYSERR_ERROR) << e.msg;
+    EXPECT_EQ(word, 0x5555u) << "a failed read stores nothing";
+}
+
+TEST(CardWithoutState, ChecksArgumentsAsUsual)
+{
+    AUXCAPSA caps{};
+    DWORD word = 0;
+    EXPECT_EQ(AnswerWithoutCard(7, AUXDM_GETDEVCAPS, reinterpret_cast<DWORD_PTR>(&caps), sizeof caps),
+              MMSYSERR_BADDEVICEID);
+    EXPECT_EQ(AnswerWithoutCard(0, AUXDM_GETDEVCAPS, 0, sizeof caps), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(AnswerWithoutCard(7, AUXDM_GETVOLUME, reinterpret_cast<DWORD_PTR>(&word), 0), MMSYSERR_BADDEVICEID);
+    EXPECT_EQ(AnswerWithoutCard(0, kMsgReadRegister, reinterpret_cast<DWORD_PTR>(&word), 256), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(AnswerWithoutCard(0, 0x4002, 0, 0), MMSYSERR_NOTSUPPORTED);
+
+    unsigned char buffer[sizeof(AUXCAPSA) + 4];
+    std::memset(buffer, 0xEE, sizeof buffer);
+    ASSERT_EQ(AnswerWithoutCard(0, AUXDM_GETDEVCAPS, reinterpret_cast<DWORD_PTR>(buffer), 2), MMSYSERR_NOERROR);
+    EXPECT_EQ(buffer[0], 2);
+    EXPECT_EQ(buffer[2], 0xEE) << "no more copied than asked";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct FailureRule {
 struct DriverState {
     std::vector<ScriptedDevice> devices;
     std::vector<DWORD> volumes;
-    std::array<BYTE, 256> registers{};
+    std::array<DWORD, 256> registers{};
     std::vector<FailureRule> rules;
     std::vector<ScriptedCall> calls;
 };
@@ -119,13 +119,14 @@ ScriptedDriverApi api = {
     [](UINT device, DWORD volume) { state.volumes.at(device) = volume; },
     [](UINT device) { return state.volumes.at(device); },
     [](UINT reg, BYTE value) { state.registers.at(reg) = value; },
-    [](UINT reg) { return state.registers.at(reg); },
+    [](UINT reg) { return static_cast<BYTE>(state.registers.at(reg)); },
     [](UINT msg, long device, long reg, int times, DWORD result) {
         state.rules.push_back({msg, device, reg, times, result});
     },
     [] { return static_cast<int>(state.calls.size()); },
     [](int index) { return state.calls.at(static_cast<size_t>(index)); },
     [] { state.calls.clear(); },
+    [](UINT reg, DWORD word) { state.registers.at(reg) = word; },
 };
 
 struct InitialLayout {

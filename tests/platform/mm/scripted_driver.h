@@ -40,6 +40,10 @@ struct ScriptedDriverApi {
     int (*callCount)();
     ScriptedCall (*call)(int index);
     void (*clearCalls)();
+    // What a register read stores into the caller's 32-bit buffer, whole:
+    // a driver may leave bits above the register's 8 in it.  A register
+    // write sets the low byte only and clears the rest.
+    void (*setRegisterWord)(UINT reg, DWORD word);
 };
 
 using ScriptedDriverControlProc = ScriptedDriverApi *(*)();
