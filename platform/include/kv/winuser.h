@@ -415,6 +415,15 @@ typedef struct tagMSG {
     POINT pt;
 } MSG, *PMSG, *LPMSG;
 
+typedef struct tagWINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+} WINDOWPLACEMENT, *PWINDOWPLACEMENT, *LPWINDOWPLACEMENT;
+
 typedef struct tagWNDCLASSA {
     UINT style;
     WNDPROC lpfnWndProc;
@@ -512,6 +521,9 @@ KV_API BOOL WINAPI IsWindowEnabled(HWND wnd);
 KV_API BOOL WINAPI SetWindowTextA(HWND wnd, LPCSTR text);
 KV_API int WINAPI GetWindowTextA(HWND wnd, LPSTR buffer, int size);
 KV_API int WINAPI GetWindowTextLengthA(HWND wnd);
+KV_API BOOL WINAPI SetDlgItemTextA(HWND dlg, int id, LPCSTR text);
+KV_API UINT WINAPI GetDlgItemTextA(HWND dlg, int id, LPSTR buffer, int size);
+KV_API BOOL WINAPI GetWindowPlacement(HWND wnd, WINDOWPLACEMENT *placement);
 KV_API HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
 KV_API HWND WINAPI WindowFromPoint(POINT point);
 KV_API HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
