@@ -20,4 +20,15 @@ HINSTANCE ProgramInstance();
 // unloaded so that a later module never sees its strings.
 void ForgetStringTable(HINSTANCE module);
 
+// Drops the resources a module registered, for the same reason.
+void ForgetResources(HINSTANCE module);
+
+// The registered data of resource `name` of `type` in `module` (null: the
+// program), or null.  Kept until the module is unloaded.
+struct ResourceData {
+    const BYTE *data = nullptr;
+    DWORD size = 0;
+};
+const ResourceData *FindResourceData(HINSTANCE module, LPCSTR type, LPCSTR name);
+
 }  // namespace kv::kernel

@@ -205,7 +205,10 @@ KV_API BOOL WINAPI FreeLibrary(HMODULE module) {
             unloaded = true;
         }
     }
-    if (unloaded) kv::kernel::ForgetStringTable(module);
+    if (unloaded) {
+        kv::kernel::ForgetStringTable(module);
+        kv::kernel::ForgetResources(module);
+    }
     // One dlclose for each dlopen; the loader unloads at the last one.
     dlclose(dl);
     return TRUE;

@@ -87,6 +87,27 @@ typedef struct {
 KV_API BOOL WINAPI KvRegisterStringTable(HINSTANCE module, const KV_STRING_ENTRY *entries, UINT count);
 KV_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
 
+/* ---- resources ----
+ * A module registers its resources (dialog templates, menus, accelerator
+ * tables, icons) as data in Windows' own in-memory formats, under their type
+ * and name; FindResourceA and the Load* calls then find them by module.
+ * Names are strings (compared without case) or MAKEINTRESOURCE numbers. */
+#define RT_CURSOR MAKEINTRESOURCEA(1)
+#define RT_BITMAP MAKEINTRESOURCEA(2)
+#define RT_ICON MAKEINTRESOURCEA(3)
+#define RT_MENU MAKEINTRESOURCEA(4)
+#define RT_DIALOG MAKEINTRESOURCEA(5)
+#define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_ACCELERATOR MAKEINTRESOURCEA(9)
+#define RT_RCDATA MAKEINTRESOURCEA(10)
+#define RT_GROUP_ICON MAKEINTRESOURCEA(14)
+KV_API BOOL WINAPI KvRegisterResource(HINSTANCE module, LPCSTR type, LPCSTR name, const void *data, DWORD size);
+KV_API HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
+KV_API HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource);
+KV_API LPVOID WINAPI LockResource(HGLOBAL resource);
+KV_API DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
+KV_API BOOL WINAPI FreeResource(HGLOBAL resource);
+
 /* ---- strings ---- */
 KV_API LPSTR WINAPI lstrcpyA(LPSTR dst, LPCSTR src);
 KV_API LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int size);
