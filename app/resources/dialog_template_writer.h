@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include "controls/checkbox.h"
+#include "controls/incdec.h"
+#include "controls/slider.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,6 +46,22 @@ struct DialogSpec {
     WORD pointSize;
     std::string_view face;
 };
+
+/* The classes and styles of the program's two dialogs. */
+namespace dialog_parts {
+constexpr TemplateClass kButton{kButtonClassOrdinal, {}};
+constexpr TemplateClass kStatic{kStaticClassOrdinal, {}};
+constexpr TemplateClass kSlider{0, SLIDER_CLASS_NAME};
+constexpr TemplateClass kIncDec{0, INCDEC_CLASS_NAME};
+constexpr TemplateClass kCheckBox{0, CHECKBOX_CLASS_NAME};
+
+constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kGroupBox = kShown | kButtonGroupBox;
+constexpr DWORD kCentredLabel = kShown | kStaticCenter | WS_GROUP;
+constexpr DWORD kLeftLabel = kShown | kStaticLeft | WS_GROUP;
+constexpr DWORD kControl = kShown | WS_TABSTOP;
+constexpr DWORD kVerticalSlider = kControl | SLS_VERT;
+} // namespace dialog_parts
 
 std::vector<BYTE> WriteDialogTemplate(const DialogSpec &dialog, std::span<const DialogItemSpec> items);
 

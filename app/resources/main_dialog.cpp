@@ -2,24 +2,10 @@
  * Template order is tab order. */
 #include "app/resources/dialog_template_writer.h"
 #include "app/resources/resources.h"
-#include "controls/checkbox.h"
-#include "controls/incdec.h"
-#include "controls/slider.h"
 
 namespace {
 
-constexpr TemplateClass kButton{kButtonClassOrdinal, {}};
-constexpr TemplateClass kStatic{kStaticClassOrdinal, {}};
-constexpr TemplateClass kSlider{0, SLIDER_CLASS_NAME};
-constexpr TemplateClass kIncDec{0, INCDEC_CLASS_NAME};
-constexpr TemplateClass kCheckBox{0, CHECKBOX_CLASS_NAME};
-
-constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kGroupBox = kShown | kButtonGroupBox;
-constexpr DWORD kCentredLabel = kShown | kStaticCenter | WS_GROUP;
-constexpr DWORD kLeftLabel = kShown | kStaticLeft | WS_GROUP;
-constexpr DWORD kControl = kShown | WS_TABSTOP;
-constexpr DWORD kVerticalSlider = kControl | SLS_VERT;
+using namespace dialog_parts;
 
 constexpr DialogItemSpec kItems[] = {
     {-1, kButton, "Device Control", 8, 4, 112, 93, kGroupBox},

@@ -3,21 +3,10 @@
  * the left input's. */
 #include "app/resources/dialog_template_writer.h"
 #include "app/resources/resources.h"
-#include "controls/checkbox.h"
-#include "controls/incdec.h"
 
 namespace {
 
-constexpr TemplateClass kButton{kButtonClassOrdinal, {}};
-constexpr TemplateClass kStatic{kStaticClassOrdinal, {}};
-constexpr TemplateClass kIncDec{0, INCDEC_CLASS_NAME};
-constexpr TemplateClass kCheckBox{0, CHECKBOX_CLASS_NAME};
-
-constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kGroupBox = kShown | kButtonGroupBox;
-constexpr DWORD kCentredLabel = kShown | kStaticCenter | WS_GROUP;
-constexpr DWORD kLeftLabel = kShown | kStaticLeft | WS_GROUP;
-constexpr DWORD kControl = kShown | WS_TABSTOP;
+using namespace dialog_parts;
 
 constexpr DialogItemSpec kItems[] = {
     {214, kButton, "Left In", 8, 4, 38, 57, kGroupBox},

@@ -1,13 +1,10 @@
 // The control model against the emulated card: what the controls write is
 // what a refresh reads back, and changes made by another program show up.
 #include "model_panels.h"
-#include "device_test_support.h"
-#include "platform/mm/scripted_driver_client.h"
+#include "emulated_card_fixture.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -15,17 +12,11 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-class ModelRoundTripTest : public testing::Test {
+class ModelRoundTripTest : public EmulatedCardFixture {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/kvmodel-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        setenv("KV_CARD", (folder_ + "/card").c_str(), 1);
-        unsetenv("KV_AUX_DRIVERS");
-        KvTestReloadAuxDrivers();
-        ResetProgramState();
+        EmulatedCardFixture::SetUp();
         panels_.Build();
         ASSERT_TRUE(MixerOpenDevice());
         CheckDriverSources();
@@ -33,16 +24,9 @@ protected:
     }
     void TearDown() override
     {
-        KvTestReloadAuxDrivers();
+        EmulatedCardFixture::TearDown();
         KvTestResetHost(0, 0);
         ResetModel();
-        std::filesystem::remove_all(folder_);
-    }
-
-    void Kvcard(const std::string &arguments)
-    {
-        const std::string command = "'" + BuildFolder() + "/kvcard' " + arguments + " >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
     // Forgets the model and the controls, as a fresh start would.
@@ -55,7 +39,6 @@ protected:
             SliderSetPos(slider, 0, FALSE);
     }
 
-    std::string folder_;
     ModelPanels panels_;
 };
 
