@@ -66,7 +66,7 @@ bool AlsaCard::Exchange(Fn&& fn)
 bool AlsaCard::GetVolume(unsigned device, std::uint32_t& word)
 {
     const korvn::DeviceInfo& info = korvn::DeviceAt(device);
-    return Exchange([&](const AlsaRegisters& registers) {
+    return Exchange([&](AlsaRegisters& registers) {
         std::uint8_t image[korvn::kRegisterCount] = {};
         if (!registers.Read(shadow_, info.firstRegister, image[info.firstRegister]))
             return false;
@@ -82,7 +82,7 @@ bool AlsaCard::SetVolume(unsigned device, std::uint32_t word)
     const korvn::DeviceInfo& info = korvn::DeviceAt(device);
     std::uint8_t image[korvn::kRegisterCount] = {};
     korvn::WriteVolumeWord(image, device, word);
-    return Exchange([&](const AlsaRegisters& registers) {
+    return Exchange([&](AlsaRegisters& registers) {
         return registers.Write(shadow_, info.firstRegister, image[info.firstRegister]) &&
                (!info.stereo || registers.Write(shadow_, info.firstRegister + 1, image[info.firstRegister + 1]));
     });
@@ -90,12 +90,12 @@ bool AlsaCard::SetVolume(unsigned device, std::uint32_t word)
 
 bool AlsaCard::ReadRegister(std::uint8_t reg, std::uint8_t& value)
 {
-    return Exchange([&](const AlsaRegisters& registers) { return registers.Read(shadow_, reg, value); });
+    return Exchange([&](AlsaRegisters& registers) { return registers.Read(shadow_, reg, value); });
 }
 
 bool AlsaCard::WriteRegister(std::uint8_t reg, std::uint8_t value)
 {
-    return Exchange([&](const AlsaRegisters& registers) { return registers.Write(shadow_, reg, value); });
+    return Exchange([&](AlsaRegisters& registers) { return registers.Write(shadow_, reg, value); });
 }
 
 std::uint32_t AlsaCard::InstalledSources()

@@ -4,7 +4,7 @@
 
 namespace kvalsa {
 
-AlsaRegisters::AlsaRegisters(const AlsaMixer& mixer) : mixer_(mixer)
+AlsaRegisters::AlsaRegisters(AlsaMixer& mixer) : mixer_(mixer)
 {
     const auto bindings = AllBindings();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
@@ -71,7 +71,7 @@ unsigned AlsaRegisters::CombinedField(std::size_t binding, std::uint8_t reg, std
     return combined;
 }
 
-bool AlsaRegisters::Write(ShadowFile& shadow, std::uint8_t reg, std::uint8_t value) const
+bool AlsaRegisters::Write(ShadowFile& shadow, std::uint8_t reg, std::uint8_t value)
 {
     // The partners keep the values they read as now.
     std::vector<std::pair<std::uint8_t, std::uint8_t>> partners;
@@ -92,6 +92,10 @@ bool AlsaRegisters::Write(ShadowFile& shadow, std::uint8_t reg, std::uint8_t val
         if (!mixer_.WriteField(mixer_.TargetOf(index), AllBindings()[index].MaxValue(), field))
             return false;
     }
+    // What the mixer made of the write: an exclusive capture source, say,
+    // switches its other sources off, which shows only through events.
+    if (!mixer_.TakeEvents())
+        return false;
     auto remember = [&](std::uint8_t owner, std::uint8_t ownerValue) {
         Observation after;
         return Observe(owner, after) && shadow.Write(owner, ShadowRecord{ownerValue, 1, {0, 0}, after.fingerprint});

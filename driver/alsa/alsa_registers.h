@@ -25,11 +25,11 @@ namespace kvalsa {
 class AlsaRegisters {
 public:
     // Indexes the bindings of an open mixer.
-    explicit AlsaRegisters(const AlsaMixer& mixer);
+    explicit AlsaRegisters(AlsaMixer& mixer);
 
     // Under the shadow file's lock; false when the mixer or the file fails.
     bool Read(ShadowFile& shadow, std::uint8_t reg, std::uint8_t& value) const;
-    bool Write(ShadowFile& shadow, std::uint8_t reg, std::uint8_t value) const;
+    bool Write(ShadowFile& shadow, std::uint8_t reg, std::uint8_t value);
 
 private:
     struct Observation {
@@ -44,7 +44,7 @@ private:
     unsigned CombinedField(std::size_t binding, std::uint8_t reg, std::uint8_t value,
                            const std::vector<std::pair<std::uint8_t, std::uint8_t>>& partners) const;
 
-    const AlsaMixer& mixer_;
+    AlsaMixer& mixer_;
     std::array<std::vector<std::size_t>, kShadowRegisterCount> bindings_;
     std::array<std::vector<std::uint8_t>, kShadowRegisterCount> partners_;
 };

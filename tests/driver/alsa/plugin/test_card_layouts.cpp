@@ -1,6 +1,7 @@
 #include "test_card_layouts.h"
 
 #include <cstring>
+#include <cstdint>
 
 namespace kvtest_alsa {
 
@@ -45,6 +46,16 @@ std::span<const TestControl> LayoutNamed(const char* name)
     if (name != nullptr && std::strcmp(name, "master") == 0)
         return kMasterOnly;
     return kCodec;
+}
+
+void InitialiseState(TestCardState& state, std::span<const TestControl> controls)
+{
+    state = TestCardState{};
+    state.magic = kStateMagic;
+    state.present = 1;
+    state.failControl = kNoFailure;
+    for (unsigned i = 0; i < controls.size(); ++i)
+        state.values[i][0] = state.values[i][1] = static_cast<std::int32_t>(controls[i].initial);
 }
 
 }  // namespace kvtest_alsa

@@ -1,6 +1,8 @@
 // The controls of the two test cards, named as a kernel driver names them.
 #pragma once
 
+#include "test_card_state.h"
+
 #include <span>
 
 namespace kvtest_alsa {
@@ -24,5 +26,9 @@ struct TestControl {
 
 // "codec": a typical AC'97-like codec.  "master": one Master control only.
 std::span<const TestControl> LayoutNamed(const char* name);
+
+// A card just plugged in: present, no failure, every control at its
+// initial value.
+void InitialiseState(TestCardState& state, std::span<const TestControl> controls);
 
 }  // namespace kvtest_alsa

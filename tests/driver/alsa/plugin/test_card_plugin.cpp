@@ -45,15 +45,8 @@ TestCardState* MapState(const char* path, std::span<const TestControl> controls)
     if (map == MAP_FAILED)
         return nullptr;
     auto* state = static_cast<TestCardState*>(map);
-    if (state->magic != kStateMagic) {
-        std::memset(state, 0, sizeof *state);
-        state->magic = kStateMagic;
-        state->present = 1;
-        state->failControl = kNoFailure;
-        for (unsigned i = 0; i < controls.size(); ++i)
-            state->values[i][0] = state->values[i][1] = static_cast<std::int32_t>(controls[i].initial);
-        state->initialised = 1;
-    }
+    if (state->magic != kStateMagic)
+        InitialiseState(*state, controls);
     return state;
 }
 
