@@ -4,9 +4,39 @@
 #include "card/card_image.h"
 #include "card/card_volume.h"
 
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
 #include <cstdlib>
 
+// alsa-lib 1.2.8's error.h declares this one function outside its
+// extern "C" block, so C++ would look for a mangled name; this declaration
+// names the library's symbol itself.
+extern "C" snd_local_error_handler_t KvSetLocalAlsaErrorHandler(snd_local_error_handler_t handler) __asm__(
+    "snd_lib_error_set_local");
+
 namespace kvalsa {
+
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, va_list) {}
+
+// alsa-lib prints its errors on stderr.  The driver answers failures with
+// its result codes and the program shows its own boxes, so while this
+// thread is in the driver the library's messages are dropped: a card that
+// stays away would otherwise print at every exchange.
+class QuietAlsa {
+public:
+    QuietAlsa() : previous_(KvSetLocalAlsaErrorHandler(IgnoreAlsaMessage)) {}
+    ~QuietAlsa() { KvSetLocalAlsaErrorHandler(previous_); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    snd_local_error_handler_t previous_;
+};
+
+}  // namespace
 
 std::string ConfiguredDevice()
 {
@@ -42,6 +72,7 @@ template <class Fn>
 bool AlsaCard::Exchange(Fn&& fn)
 {
     std::lock_guard guard(mutex_);
+    const QuietAlsa quiet;
     // A device unplugged since the last exchange fails its events; the
     // device may already be back, so it is opened once more.
     if (!EnsureOpen() || !mixer_.TakeEvents()) {
@@ -101,6 +132,7 @@ bool AlsaCard::WriteRegister(std::uint8_t reg, std::uint8_t value)
 std::uint32_t AlsaCard::InstalledSources()
 {
     std::lock_guard guard(mutex_);
+    const QuietAlsa quiet;
     if (!EnsureOpen()) {
         Drop();
         return korvn::kAllSources;

@@ -252,12 +252,15 @@ TEST_F(AlsaDeviceTest, FailingElementFailsTheExchangeUntilItRecovers)
 TEST_F(AlsaDeviceTest, WithoutTheAlsaDeviceTheDriverStillDescribesItself)
 {
     UseCard("kvnosuchcard");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(auxGetNumDevs(), 7u);
     EXPECT_EQ(Technologies(), (std::vector<WORD>{32, 64, 1, 2, 4, 8, 16}));
     DWORD word = 0;
     EXPECT_EQ(auxGetVolume(kMaster, &word), MMSYSERR_ERROR);
     DWORD value = 0;
     EXPECT_EQ(ReadRegister(0x3C, value), MMSYSERR_ERROR);
+    // The failures are the program's to report: alsa-lib prints nothing.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(AlsaDeviceTest, BadArgumentsAreRefused)
