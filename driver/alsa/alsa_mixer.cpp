@@ -236,6 +236,29 @@ int AlsaMixer::Open(const std::string& device, const ElementChoices& choices)
         if (FindElement(mixer, choices[static_cast<unsigned>(source.role)], PlaybackVolume) != nullptr)
             installed_ |= 1u << source.device;
     }
+    // Watched from now on: the load itself announced every element.
+    snd_mixer_set_callback_private(mixer, this);
+    snd_mixer_set_callback(mixer, OnMixerEvent);
+    for (snd_mixer_elem_t* element = snd_mixer_first_elem(mixer); element != nullptr;
+         element = snd_mixer_elem_next(element)) {
+        snd_mixer_elem_set_callback_private(element, this);
+        snd_mixer_elem_set_callback(element, OnElementEvent);
+    }
+    return 0;
+}
+
+int AlsaMixer::OnMixerEvent(snd_mixer_t* mixer, unsigned mask, snd_mixer_elem_t*)
+{
+    if (mask & SND_CTL_EVENT_MASK_ADD)
+        static_cast<AlsaMixer*>(snd_mixer_get_callback_private(mixer))->elementsChanged_ = true;
+    return 0;
+}
+
+int AlsaMixer::OnElementEvent(snd_mixer_elem_t* element, unsigned mask)
+{
+    // Removal is the mask with every bit set.
+    if (mask == SND_CTL_EVENT_MASK_REMOVE || (mask & SND_CTL_EVENT_MASK_INFO))
+        static_cast<AlsaMixer*>(snd_mixer_elem_get_callback_private(element))->elementsChanged_ = true;
     return 0;
 }
 
@@ -244,11 +267,15 @@ void AlsaMixer::Close()
     if (mixer_ != nullptr)
         snd_mixer_close(mixer_);
     mixer_ = nullptr;
+    elementsChanged_ = false;
     targets_.clear();
     installed_ = 0;
 }
 
-bool AlsaMixer::TakeEvents() { return mixer_ != nullptr && snd_mixer_handle_events(mixer_) >= 0; }
+bool AlsaMixer::TakeEvents()
+{
+    return mixer_ != nullptr && snd_mixer_handle_events(mixer_) >= 0 && !elementsChanged_;
+}
 
 bool AlsaMixer::ReadField(const Target& target, unsigned maxValue, FieldReading& reading) const
 {

@@ -62,7 +62,9 @@ public:
     bool IsOpen() const { return mixer_ != nullptr; }
 
     // Takes the events the card queued since the last call, so that the
-    // values read next are current.  False when the device is gone.
+    // values read next are current.  False when the device is gone, or when
+    // its elements changed (added, removed, new ranges): the targets found
+    // at opening no longer hold, and the mixer must be opened again.
     bool TakeEvents();
 
     // Bit n set: the source of the card's device n has a playback volume.
@@ -73,7 +75,11 @@ public:
     bool WriteField(const Target& target, unsigned maxValue, unsigned value) const;
 
 private:
+    static int OnMixerEvent(snd_mixer_t* mixer, unsigned mask, snd_mixer_elem_t* element);
+    static int OnElementEvent(snd_mixer_elem_t* element, unsigned mask);
+
     snd_mixer_t* mixer_ = nullptr;
+    bool elementsChanged_ = false;
     std::vector<Target> targets_;
     std::uint32_t installed_ = 0;
 };

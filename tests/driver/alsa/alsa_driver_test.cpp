@@ -249,6 +249,26 @@ TEST_F(AlsaDeviceTest, FailingElementFailsTheExchangeUntilItRecovers)
     EXPECT_EQ(VolumeLevels(kVoice), (korvn::Levels{31, 31}));
 }
 
+// A driver may take controls away and bring them back (firmware loaded, a
+// codec powered down): the driver finds its elements again.
+TEST_F(AlsaDeviceTest, ElementsThatGoAndComeBackAreFoundAgain)
+{
+    SetLevels(kVoice, {20, 11});
+    const long pcm = codec_->Value("PCM Playback Volume", 0);
+    codec_->Remove("PCM Playback Volume");
+    // The voice level is now the driver's alone; the other sources work on.
+    SetLevels(kVoice, {5, 6});
+    EXPECT_EQ(VolumeLevels(kVoice), (korvn::Levels{5, 6}));
+    EXPECT_EQ(codec_->Value("PCM Playback Volume", 0), pcm);
+    SetLevels(kCd, {31, 31});
+    EXPECT_EQ(codec_->Value("CD Playback Volume", 0), 31);
+    EXPECT_EQ(Technologies()[kVoice], 0);
+    codec_->Restore("PCM Playback Volume");
+    SetLevels(kVoice, {31, 0});
+    EXPECT_EQ(codec_->Value("PCM Playback Volume", 0), 31);
+    EXPECT_EQ(Technologies()[kVoice], 32);
+}
+
 TEST_F(AlsaDeviceTest, WithoutTheAlsaDeviceTheDriverStillDescribesItself)
 {
     UseCard("kvnosuchcard");

@@ -27,6 +27,9 @@ public:
     void Plug() { state_->present = 1; }
     void FailControl(const char* control);
     void StopFailing() { state_->failControl = kNoFailure; }
+    // Takes a control off the card, or puts it back, while it is in use.
+    void Remove(const char* control) { state_->hidden |= 1u << IndexOf(control); }
+    void Restore(const char* control) { state_->hidden &= ~(1u << IndexOf(control)); }
 
 private:
     unsigned IndexOf(const char* control) const;

@@ -27,6 +27,9 @@ struct TestCard {
     std::span<const TestControl> controls;
     TestCardState* state = nullptr;
     std::uint32_t seen[kMaxControls] = {};
+    std::uint32_t seenHidden = 0;
+
+    bool Shown(unsigned control) const { return ((state->hidden >> control) & 1u) == 0; }
 };
 
 TestCard& CardOf(snd_ctl_ext_t* ext) { return *static_cast<TestCard*>(ext->private_data); }
@@ -54,8 +57,8 @@ int Check(const TestCard& card, snd_ctl_ext_key_t key)
 {
     if (!card.state->present)
         return -ENODEV;
-    if (key >= card.controls.size())
-        return -EINVAL;
+    if (key >= card.controls.size() || !card.Shown(static_cast<unsigned>(key)))
+        return -ENOENT;
     if (card.state->failControl == static_cast<std::int32_t>(key))
         return -EIO;
     return 0;
@@ -69,16 +72,28 @@ void Close(snd_ctl_ext_t* ext)
     delete card;
 }
 
-int ElemCount(snd_ctl_ext_t* ext) { return static_cast<int>(CardOf(ext).controls.size()); }
+int ElemCount(snd_ctl_ext_t* ext)
+{
+    const TestCard& card = CardOf(ext);
+    int count = 0;
+    for (unsigned i = 0; i < card.controls.size(); ++i)
+        count += card.Shown(i) ? 1 : 0;
+    return count;
+}
 
 int ElemList(snd_ctl_ext_t* ext, unsigned offset, snd_ctl_elem_id_t* id)
 {
     const TestCard& card = CardOf(ext);
-    if (offset >= card.controls.size())
-        return -EINVAL;
-    snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
-    snd_ctl_elem_id_set_name(id, card.controls[offset].name);
-    return 0;
+    for (unsigned i = 0; i < card.controls.size(); ++i) {
+        if (!card.Shown(i))
+            continue;
+        if (offset-- == 0) {
+            snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
+            snd_ctl_elem_id_set_name(id, card.controls[i].name);
+            return 0;
+        }
+    }
+    return -EINVAL;
 }
 
 snd_ctl_ext_key_t FindElem(snd_ctl_ext_t* ext, const snd_ctl_elem_id_t* id)
@@ -86,7 +101,7 @@ snd_ctl_ext_key_t FindElem(snd_ctl_ext_t* ext, const snd_ctl_elem_id_t* id)
     const TestCard& card = CardOf(ext);
     const char* name = snd_ctl_elem_id_get_name(id);
     for (unsigned i = 0; i < card.controls.size(); ++i) {
-        if (std::strcmp(card.controls[i].name, name) == 0)
+        if (card.Shown(i) && std::strcmp(card.controls[i].name, name) == 0)
             return i;
     }
     return SND_CTL_EXT_KEY_NOT_FOUND;
@@ -180,24 +195,43 @@ void SubscribeEvents(snd_ctl_ext_t* ext, int subscribe)
     if (subscribe) {
         for (unsigned i = 0; i < kMaxControls; ++i)
             card.seen[i] = __atomic_load_n(&card.state->generation[i], __ATOMIC_SEQ_CST);
+        card.seenHidden = card.state->hidden;
     }
 }
 
-// A value event for every control whose generation moved since this handle
-// last looked, one per call, as the kernel queues them.
+void SetEventId(const TestCard& card, unsigned control, snd_ctl_elem_id_t* id)
+{
+    snd_ctl_elem_id_clear(id);
+    snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
+    snd_ctl_elem_id_set_name(id, card.controls[control].name);
+}
+
+// One event per call, as the kernel queues them: a control that went or
+// came back since this handle last looked, else a value event for every
+// control whose generation moved.
 int ReadEvent(snd_ctl_ext_t* ext, snd_ctl_elem_id_t* id, unsigned* mask)
 {
     TestCard& card = CardOf(ext);
     if (!card.state->present)
         return -ENODEV;
+    const std::uint32_t hidden = card.state->hidden;
+    for (unsigned i = 0; i < card.controls.size(); ++i) {
+        const std::uint32_t bit = 1u << i;
+        if ((hidden & bit) == (card.seenHidden & bit))
+            continue;
+        card.seenHidden ^= bit;
+        SetEventId(card, i, id);
+        *mask = (hidden & bit) != 0 ? SND_CTL_EVENT_MASK_REMOVE : SND_CTL_EVENT_MASK_ADD;
+        return 1;
+    }
     for (unsigned i = 0; i < card.controls.size(); ++i) {
         const std::uint32_t now = __atomic_load_n(&card.state->generation[i], __ATOMIC_SEQ_CST);
         if (now == card.seen[i])
             continue;
         card.seen[i] = now;
-        snd_ctl_elem_id_clear(id);
-        snd_ctl_elem_id_set_interface(id, SND_CTL_ELEM_IFACE_MIXER);
-        snd_ctl_elem_id_set_name(id, card.controls[i].name);
+        if (!card.Shown(i))
+            continue;
+        SetEventId(card, i, id);
         *mask = SND_CTL_EVENT_MASK_VALUE;
         return 1;
     }

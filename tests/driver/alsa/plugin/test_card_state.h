@@ -15,7 +15,7 @@ struct TestCardState {
     std::uint32_t magic;
     std::uint32_t present;     // 0: the card is unplugged
     std::int32_t failControl;  // index of a control whose reads and writes fail, or kNoFailure
-    std::uint32_t reserved;
+    std::uint32_t hidden;  // bit n set: control n is gone from the card
     // Bumped at every change of a control's value; each open handle turns
     // the differences into value events.
     std::uint32_t generation[kMaxControls];
