@@ -147,6 +147,23 @@ TEST_F(AlsaDeviceTest, ChangeMadeByAnotherProgramReadsAsTheNearestLevel)
     EXPECT_EQ(RegisterValue(0x32), 2u << 3);
 }
 
+// Line is mono: it follows the louder channel, and each channel of the
+// panel keeps its own level until the element is changed elsewhere.
+TEST_F(AlsaDeviceTest, MonoElementServesBothChannelsOfASource)
+{
+    SetLevels(kLine, {21, 7});
+    EXPECT_EQ(VolumeLevels(kLine), (korvn::Levels{21, 7}));
+    const long louder = codec_->Value("Line Playback Volume");
+    SetLevels(kLine, {7, 21});
+    EXPECT_EQ(codec_->Value("Line Playback Volume"), louder);
+    EXPECT_EQ(VolumeLevels(kLine), (korvn::Levels{7, 21}));
+    WriteRegister(0x38, 0);  // the left register alone
+    EXPECT_EQ(codec_->Value("Line Playback Volume"), louder);
+    EXPECT_EQ(VolumeLevels(kLine), (korvn::Levels{0, 21}));
+    ChangeFromAnotherProcess("kvcodec", "Line", 20);
+    EXPECT_EQ(VolumeLevels(kLine), (korvn::Levels{14, 14}));
+}
+
 TEST_F(AlsaDeviceTest, RegistersWithACounterpartReachTheMixer)
 {
     const struct {

@@ -12,8 +12,8 @@ constexpr const char* kCaptureSources[] = {"Mic", "CD", "Video", "Aux", "Line", 
 using enum ControlType;
 
 // Every volume has a dB scale but Synth's, which is plain steps; Beep has
-// fewer steps than the panel has levels; Line's switch is one for both
-// channels; the recording inputs are an exclusive capture source, except
+// fewer steps than the panel has levels; Line is mono, one volume and one
+// switch for both of the card's channels; the recording inputs are an exclusive capture source, except
 // Synth's, which has capture switches of its own.
 constexpr TestControl kCodec[] = {
     {"Master Playback Volume", Integer, 2, 0, 63, -9450, 150, 50, nullptr, 0},
@@ -23,7 +23,7 @@ constexpr TestControl kCodec[] = {
     {"Synth Capture Switch", Boolean, 2, 0, 1, 0, 0, 0, nullptr, 0},
     {"CD Playback Volume", Integer, 2, 0, 31, -3450, 150, 23, nullptr, 0},
     {"CD Playback Switch", Boolean, 2, 0, 1, 0, 0, 1, nullptr, 0},
-    {"Line Playback Volume", Integer, 2, 0, 31, -3450, 150, 23, nullptr, 0},
+    {"Line Playback Volume", Integer, 1, 0, 31, -3450, 150, 23, nullptr, 0},
     {"Line Playback Switch", Boolean, 1, 0, 1, 0, 0, 1, nullptr, 0},
     {"Mic Playback Volume", Integer, 1, 0, 31, -3450, 150, 0, nullptr, 0},
     {"Mic Playback Switch", Boolean, 1, 0, 1, 0, 0, 0, nullptr, 0},
