@@ -2,6 +2,7 @@
 // ways to compare what two drawings left on their canvases.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
-// Text without a font file: KV_FONT naming a missing or broken file still
-// gives readable text from the built-in font, with one warning.
+// The font file text is drawn with: KV_FONT names another one, and a missing
+// or broken file still gives readable text from the built-in font, with one
+// warning.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,7 +19,7 @@ int CountOf(const std::string &haystack, const std::string &needle) {
     return n;
 }
 
-class TextFallback : public ::testing::Test {
+class FontFile : public ::testing::Test {
 protected:
     void TearDown() override {
         unsetenv("KV_FONT");
@@ -53,7 +54,7 @@ private:
     std::string brokenFile_;
 };
 
-TEST_F(TextFallback, AMissingFileStillDrawsAndWarnsOnce) {
+TEST_F(FontFile, AMissingFileStillDrawsAndWarnsOnce) {
     UseFontFile("/nonexistent/kv-font.ttf");
     TextCanvas c(120, 44);
     const std::string errors = DrawSome(c);
@@ -65,7 +66,7 @@ TEST_F(TextFallback, AMissingFileStillDrawsAndWarnsOnce) {
     EXPECT_STREQ(face, "Fallback");
 }
 
-TEST_F(TextFallback, ABrokenFileStillDrawsAndWarnsOnce) {
+TEST_F(FontFile, ABrokenFileStillDrawsAndWarnsOnce) {
     UseFontFile(BrokenFontFile());
     TextCanvas c(120, 44);
     const std::string errors = DrawSome(c);
@@ -73,7 +74,7 @@ TEST_F(TextFallback, ABrokenFileStillDrawsAndWarnsOnce) {
     EXPECT_GT(c.Count(kBlack), 20);
 }
 
-TEST_F(TextFallback, MeasuresWhatItDraws) {
+TEST_F(FontFile, MeasuresWhatItDraws) {
     UseFontFile("/nonexistent/kv-font.ttf");
     ::testing::internal::CaptureStderr();
     TextCanvas whole(120, 20), pieces(120, 20);
@@ -90,7 +91,7 @@ TEST_F(TextFallback, MeasuresWhatItDraws) {
 }
 
 // Each printable character has a picture of its own.
-TEST_F(TextFallback, DrawsEveryPrintableCharacter) {
+TEST_F(FontFile, DrawsEveryPrintableCharacter) {
     UseFontFile("/nonexistent/kv-font.ttf");
     ::testing::internal::CaptureStderr();
     std::vector<std::vector<COLORREF>> seen;
@@ -108,7 +109,31 @@ TEST_F(TextFallback, DrawsEveryPrintableCharacter) {
     }
 }
 
-TEST_F(TextFallback, TheFontFileComesBackAfterAReset) {
+int InkOf(const char *text, LONG weight) {
+    TextCanvas c(120, 20);
+    HFONT font = CreateFontA(-11, 0, 0, 0, weight, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    SelectObject(c.dc(), font);
+    Out(c.dc(), 0, 0, text);
+    SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+    return c.Count(kBlack);
+}
+
+// KV_FONT names the regular face; bold text is then made from it.
+TEST_F(FontFile, KvFontNamesTheFileTextIsDrawnWith) {
+    const int regular = InkOf("Master Control", FW_NORMAL);
+    const int bold = InkOf("Master Control", FW_BOLD);
+    UseFontFile("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+    ::testing::internal::CaptureStderr();
+    const int boldFile = InkOf("Master Control", FW_NORMAL);
+    const int emboldened = InkOf("Master Control", FW_BOLD);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(bold, regular);
+    EXPECT_EQ(boldFile, bold);
+    EXPECT_GT(emboldened, boldFile);
+}
+
+TEST_F(FontFile, TheFontFileComesBackAfterAReset) {
     UseFontFile("/nonexistent/kv-font.ttf");
     ::testing::internal::CaptureStderr();
     TextCanvas c(10, 10);
