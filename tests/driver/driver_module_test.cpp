@@ -160,6 +160,35 @@ TEST_F(DriverModule, FollowsAChangeOfTheCardPath)
     EXPECT_EQ(value, 0xD0u);
 }
 
+// The file the driver had open is renamed away and kvcard makes a new one
+// at the path: the driver moves to the new one, so that there is one card.
+TEST_F(DriverModule, MovesToTheFileNowAtThePathWhenItsOwnIsRenamedAway)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    const std::string old = dir_ + "/old-card";
+    ASSERT_EQ(rename(cardPath_.c_str(), old.c_str()), 0);
+    ASSERT_EQ(RunKvcard({"set", "0x44", "0x11"}).exitCode, 0);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x11u);
+    ASSERT_EQ(Write(0x10, 0x22), MMSYSERR_NOERROR);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x22\n");
+    EXPECT_EQ(RunKvcard({"log"}).out, "1 read 0x44 0x11 ok\n2 write 0x10 0x22 ok\n");
+    setenv("KV_CARD", old.c_str(), 1);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x00\n") << "the old file is left alone";
+}
+
+// A card file renamed away with nothing new at the path: the next exchange
+// makes a fresh card there rather than go on with the old file.
+TEST_F(DriverModule, FileRenamedAwayIsNotUsedAnyMore)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    ASSERT_EQ(rename(cardPath_.c_str(), (dir_ + "/old-card").c_str()), 0);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x80u) << "a power-on card at the path";
+}
+
 TEST_F(DriverModule, ExchangesOfTwoProcessesAtOnceAreAllKept)
 {
     constexpr int kWrites = 20000;  // long enough for the two to overlap on a busy machine
