@@ -1,12 +1,13 @@
 #include "card/card_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -53,26 +54,21 @@ CardStatus DiagnoseWrongSize(int fd, std::uint64_t fileSize)
     return CardStatus{CardFault::WrongSize, 0, fileSize, 0};
 }
 
-int SetWholeFileLock(int fd, short type, int command)
+int TryLock(int fd)
 {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;  // to the end, however long
     int result;
     do
-        result = fcntl(fd, command, &lock);
+        result = flock(fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     return result;
 }
 
-// The exclusive lock of the whole file, waiting at most the patience.
+// The exclusive lock of the file, waiting at most the patience.
 CardStatus LockWholeFile(int fd)
 {
-    if (SetWholeFileLock(fd, F_WRLCK, F_OFD_SETLK) == 0)
+    if (TryLock(fd) == 0)
         return {};
-    if (errno != EAGAIN && errno != EACCES)
+    if (errno != EWOULDBLOCK)
         return Fault(CardFault::LockBroken, errno);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -82,9 +78,9 @@ CardStatus LockWholeFile(int fd)
         const timespec pause{0, wait};
         nanosleep(&pause, nullptr);
         wait = wait * 2 > kLastRetryNanoseconds ? kLastRetryNanoseconds : wait * 2;
-        if (SetWholeFileLock(fd, F_WRLCK, F_OFD_SETLK) == 0)
+        if (TryLock(fd) == 0)
             return {};
-        if (errno != EAGAIN && errno != EACCES)
+        if (errno != EWOULDBLOCK)
             return Fault(CardFault::LockBroken, errno);
         clock_gettime(CLOCK_MONOTONIC, &now);
         if (now.tv_sec > deadline)
@@ -92,7 +88,20 @@ CardStatus LockWholeFile(int fd)
     }
 }
 
-void UnlockWholeFile(int fd) { SetWholeFileLock(fd, F_UNLCK, F_OFD_SETLK); }
+void UnlockWholeFile(int fd) { flock(fd, LOCK_UN); }
+
+// Counts the forks of this process, as seen by the child: a file opened
+// under another count was opened by an ancestor and shares its lock.
+unsigned forkGeneration = 0;
+
+void CountFork() { ++forkGeneration; }
+
+void WatchForks()
+{
+    // Handlers of a module go away with it when it is unloaded.
+    static const bool watching = pthread_atfork(nullptr, nullptr, CountFork) == 0;
+    (void)watching;
+}
 
 CardStatus WritePowerOnImage(int fd)
 {
@@ -226,7 +235,12 @@ CardStatus CardFile::Open(const std::string& wanted)
         image_ = static_cast<CardImage*>(map);
         device_ = info.st_dev;
         inode_ = info.st_ino;
-        opener_ = getpid();
+        WatchForks();
+        forkGeneration_ = forkGeneration;
+        // Anything that happens between the open and the start of the watch
+        // is caught by the first exchange, which looks at the path anyway.
+        watch_.Start(path);
+        pathChecked_ = false;
         return status;
     }
     return Fault(CardFault::CannotOpen, ENOENT);
@@ -234,6 +248,7 @@ CardStatus CardFile::Open(const std::string& wanted)
 
 void CardFile::Close()
 {
+    watch_.Stop();
     if (image_ != nullptr)
         munmap(image_, sizeof(CardImage));
     if (fd_ >= 0)
@@ -262,7 +277,7 @@ CardStatus CardFile::Lock()
 {
     if (image_ == nullptr)
         return Fault(CardFault::CannotOpen, EBADF);
-    if (opener_ != getpid()) {
+    if (forkGeneration_ != forkGeneration) {
         const CardStatus reopened = Open(path_);
         if (!reopened.Ok())
             return reopened;
@@ -270,7 +285,12 @@ CardStatus CardFile::Lock()
     CardStatus status = LockWholeFile(fd_);
     if (!status.Ok())
         return status;
-    status = CheckStillAtPath();
+    // Under the lock: whoever replaces the file at the path holds the old
+    // one's lock while doing so, so what is seen here is settled.
+    if (watch_.Changed() || !pathChecked_) {
+        status = CheckStillAtPath();
+        pathChecked_ = status.Ok();
+    }
     if (status.Ok())
         status = FromImageFault(CheckImage(*image_), *image_);
     if (!status.Ok())

@@ -2,16 +2,18 @@
 // The driver keeps one open for the life of the process; kvcard opens it
 // for one command.
 //
-// The lock is the kernel's open-file-description lock on the whole file
-// (fcntl F_OFD_SETLK): nothing of it lies in the file's bytes, and it goes
-// away with the process that holds it.  One CardFile serves one thread at a
-// time; a child process forked with it open reopens the file at its first
-// exchange, since an open file shared with the parent would share its lock.
+// The lock is the kernel's lock of the open file (flock), which belongs to
+// the open file description: nothing of it lies in the file's bytes, and it
+// goes away with the process that holds it.  One CardFile serves one thread
+// at a time; a child process forked with it open reopens the file at its
+// first exchange, since an open file shared with the parent would share its
+// lock.
 #ifndef KV_DRIVER_CARD_FILE_H
 #define KV_DRIVER_CARD_FILE_H
 
 #include "card/card_image.h"
 #include "card/card_status.h"
+#include "card/card_watch.h"
 
 #include <sys/types.h>
 
@@ -73,7 +75,12 @@ private:
     std::string path_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
-    pid_t opener_ = 0;
+    unsigned forkGeneration_ = 0;  // of the process that opened it
+    // The path is looked at again only after something happened to the
+    // file or its folder; a stat at every exchange would cost more than the
+    // exchange.
+    CardWatch watch_;
+    bool pathChecked_ = false;
 };
 
 }  // namespace korvn
