@@ -78,16 +78,14 @@ void IncDecTrackPoint(HWND wnd, POINT point)
     IncDecPressAndStep(wnd, layout, half);
 }
 
-/* Every keyboard repeat is a further key press and steps again; no timer. */
-BOOL IncDecKeyDown(HWND wnd, UINT vk)
+/* VK_UP or VK_DOWN.  Every keyboard repeat is a further key press and
+ * steps again; no timer. */
+void IncDecKeyDown(HWND wnd, UINT vk)
 {
-    if (vk != VK_UP && vk != VK_DOWN)
-        return FALSE;
     const IncDecLayout layout = IncDecHalves(wnd);
     const LONG half = vk == VK_UP ? INCDEC_PRESS_UPPER : INCDEC_PRESS_LOWER;
     IncDecPressHalf(wnd, layout, half);
     IncDecStep(wnd, half == INCDEC_PRESS_UPPER ? 1 : -1);
-    return TRUE;
 }
 
 /* The paint draws the ring while the control has the focus, so what is on
@@ -170,14 +168,15 @@ void IncDecOnEnable(HWND wnd)
     InvalidateRect(wnd, NULL, TRUE);
 }
 
+/* The key counts as held before its step reaches the parent: should the
+ * parent move the focus meanwhile, the focus loss ends the key press. */
 void IncDecOnKeyDown(HWND wnd, UINT vk)
 {
-    if (incDecMouseTracking)
+    if (incDecMouseTracking || (vk != VK_UP && vk != VK_DOWN))
         return;
-    if (IncDecKeyDown(wnd, vk)) {
-        incDecKeyHeld = TRUE;
-        incDecKeyWindow = wnd;
-    }
+    incDecKeyHeld = TRUE;
+    incDecKeyWindow = wnd;
+    IncDecKeyDown(wnd, vk);
 }
 
 /* Whatever key is released, and whichever up/down control hears it. */

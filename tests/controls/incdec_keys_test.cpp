@@ -155,6 +155,24 @@ TEST_F(IncDecKeys, FocusLeavingDuringAHeldKeyEndsTheKeyPress)
     }
 }
 
+/* The parent moves the focus while it hears of a key's step: the key press
+ * ends there and then, as for any focus change. */
+TEST_F(IncDecKeys, FocusMovedByTheParentDuringAKeyStepEndsTheKeyPress)
+{
+    SetParentHook([&](UINT msg, WPARAM, LPARAM) {
+        if (msg == WM_VSCROLL)
+            SetFocus(parent_);
+    });
+    KeyDown(VK_UP);
+    SetParentHook(nullptr);
+    EXPECT_FALSE(incDecKeyHeld);
+    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
+    KeyUp(VK_UP);
+    ClearLog();
+    Click(ctl_, 5, 5);
+    EXPECT_EQ(TrackedPositions(), (std::vector<int>{3})) << "the mouse works again";
+}
+
 struct DestroyDuringKeyCase {
     const char *what;
     bool destroyPresser; /* destroy the control the key pressed, or a bystander */
