@@ -160,6 +160,22 @@ TEST_F(DriverModule, FollowsAChangeOfTheCardPath)
     EXPECT_EQ(value, 0xD0u);
 }
 
+// Bytes written where the first release kept its lock do not stop a
+// program that opens the driver: its first exchange and every later one work.
+TEST_F(DriverModule, BytesWhereTheLockWasDoNotStopTheDriver)
+{
+    ASSERT_EQ(RunKvcard({"set", "0x10", "0x33"}).exitCode, 0);
+    std::string bytes = cardtest::ReadFile(cardPath_);
+    bytes.replace(0x10, 4, std::string("\x00\x00\xf8\xff", 4));
+    bytes.replace(0x20, 4, std::string("\x40\x00\x00\x00", 4));
+    WriteFile(cardPath_, bytes);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x10, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x33u);
+    EXPECT_EQ(Write(0x10, 0x44), MMSYSERR_NOERROR);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x44\n");
+}
+
 // The file the driver had open is renamed away and kvcard makes a new one
 // at the path: the driver moves to the new one, so that there is one card.
 TEST_F(DriverModule, MovesToTheFileNowAtThePathWhenItsOwnIsRenamedAway)
