@@ -164,23 +164,8 @@ TEST_F(CardFileTest, ForkedChildAndParentStillTakeTurns)
     CardFile file;
     ASSERT_TRUE(file.Open(cardPath_).Ok());
     ASSERT_TRUE(file.Exchange([](CardImage&) {}).Ok());
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const CardStatus status = file.Exchange([&](CardImage& card) {
-            const char byte = 1;
-            (void)!write(held[1], &byte, 1);
-            usleep(200 * 1000);
-            card.registers[0x10] = 0x77;
-        });
-        _exit(status.Ok() ? 0 : 1);
-    }
-    close(held[1]);
-    char byte = 0;
-    ASSERT_EQ(read(held[0], &byte, 1), 1);
-    close(held[0]);
+    const pid_t child = cardtest::ForkCardHolder(cardPath_, &file);
+    ASSERT_GT(child, 0);
     std::uint8_t seen = 0;
     ASSERT_TRUE(file.Exchange([&](CardImage& card) { seen = card.registers[0x10]; }).Ok());
     EXPECT_EQ(seen, 0x77) << "read only after the child's exchange was whole";

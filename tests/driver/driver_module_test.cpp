@@ -243,26 +243,8 @@ TEST_F(DriverModule, ExchangesOfTwoProcessesAtOnceAreAllKept)
 
 TEST_F(DriverModule, ExchangeWaitsWhileAnotherProcessHoldsTheCard)
 {
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        korvn::CardFile file;
-        if (!file.Open(cardPath_).Ok())
-            _exit(1);
-        const korvn::CardStatus status = file.Exchange([&](korvn::CardImage& card) {
-            const char byte = 1;
-            (void)!write(held[1], &byte, 1);
-            usleep(200 * 1000);
-            card.registers[0x10] = 0x77;
-        });
-        _exit(status.Ok() ? 0 : 1);
-    }
-    close(held[1]);
-    char byte = 0;
-    ASSERT_EQ(read(held[0], &byte, 1), 1);
-    close(held[0]);
+    const pid_t child = cardtest::ForkCardHolder(cardPath_, nullptr);
+    ASSERT_GT(child, 0);
     DWORD value = 0;
     EXPECT_EQ(Read(0x10, value), MMSYSERR_NOERROR);
     EXPECT_EQ(value, 0x77u);  // read only after the other's exchange was whole
