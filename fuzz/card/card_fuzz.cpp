@@ -45,7 +45,7 @@ void WriteCard(const std::string& bytes)
 
 std::string ReadCard()
 {
-    std::string bytes(sizeof(korvn::CardImage) + 64, '\0');
+    std::string bytes(2 * sizeof(korvn::CardImage) + 1, '\0');
     const int fd = open(CardPath().c_str(), O_RDONLY | O_CLOEXEC);
     KV_FUZZ_CHECK(fd >= 0);
     const ssize_t got = read(fd, bytes.data(), bytes.size());
