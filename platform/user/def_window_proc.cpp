@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user/menu/menu_keys.h"
 #include "user/user_internal.h"
 
 namespace kv::user {
@@ -58,12 +59,13 @@ LRESULT ControlColour(HDC dc, int background) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
-void SysCommand(HWND wnd, WPARAM command) {
+void SysCommand(HWND wnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE: Send(wnd, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(wnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(wnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(wnd, SW_RESTORE); break;
+    case SC_KEYMENU: menu::KeyMenu(wnd, lParam); break;
     default: break;
     }
 }
@@ -128,13 +130,14 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         if (GetCapture() == wnd) ReleaseCapture();
         return 0;
     case WM_SYSCOMMAND:
-        SysCommand(wnd, wParam);
+        SysCommand(wnd, wParam, lParam);
         return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (1 << 29))) {
-            Window *top = TopLevelOf(w);
-            if (top != nullptr) Send(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        menu::DefaultMenuKey(wnd, msg, wParam, lParam);  // Alt, F10, Alt+letter, Alt+F4
         return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
