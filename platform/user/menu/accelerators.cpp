@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "kv/kvtest_user.h"
 #include "user/menu/menu.h"
 #include "user/menu/menu_keys.h"
 #include "user/nonclient.h"
@@ -162,3 +163,5 @@ KV_API int WINAPI TranslateAcceleratorA(HWND wnd, HACCEL table, LPMSG msg) {
     }
     return 0;
 }
+
+KV_API int KvTestLiveAcceleratorTables(void) { return static_cast<int>(T().tables.size()); }

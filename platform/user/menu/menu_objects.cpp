@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "kv/kvtest_user.h"
 #include "user/menu/menu.h"
 #include "user/nonclient.h"
 #include "user/user_internal.h"
@@ -303,3 +304,5 @@ KV_API UINT WINAPI GetMenuState(HMENU menu, UINT position, UINT flags) {
     }
     return state;
 }
+
+KV_API int KvTestLiveMenus(void) { return LiveMenuCount(); }
