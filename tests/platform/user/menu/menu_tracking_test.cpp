@@ -279,6 +279,40 @@ TEST_F(MenuTrackingTest, ClicksOnTheSeparatorOrAGreyedItemKeepTheMenuOpenAndOuts
     EXPECT_SEQUENCE(expected, "Alt+S, clicks, T");
 }
 
+TEST_F(MenuTrackingTest, TheMouseOverTheBarSwitchesPopupsAndAPressOnTheOpenItemCloses) {
+    POINT firstBarItem{client.x + 2, client.y - GetSystemMetrics(SM_CYMENU) / 2};
+    Chord(VK_MENU, 'O');
+    KvTestMouseMove(firstBarItem.x, firstBarItem.y);  // "&Settings" opens in place of "&Options"
+    Click(firstBarItem);                              // a press on the open item closes the menu
+    Run();
+    const std::vector<Expected> expected = {
+        // Alt+O, the mouse onto "&Settings", a click on it
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, 'O', 0},
+        {"child", WM_SYSCHAR, kPosted | kWParam, 'o', 0},
+        {"child", WM_SYSCOMMAND, kSent | kWParam, SC_KEYMENU, 0},
+        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
+        {"frame", WM_INITMENU, kSent, 0, 0},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(options), 0},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(settings), 0},
+        {"frame", WM_EXITMENULOOP, kSent, 0, 0},
+    };
+    EXPECT_SEQUENCE(expected, "Alt+O, mouse onto Settings, click");
+    EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+}
+
+TEST_F(MenuTrackingTest, TheFrameDestroyedWhileItsMenuIsOpenEndsTracking) {
+    onInitMenuPopup = [&](HMENU) { DestroyWindow(frame); };
+    Chord(VK_MENU, 'S');
+    Tap(VK_DOWN);
+    Tap(VK_RETURN);
+    Run();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(MenuTrackingTest, TrackPopupMenuReturnsOrPostsTheCommand) {
     Tap(VK_DOWN);
     Tap(VK_DOWN);
