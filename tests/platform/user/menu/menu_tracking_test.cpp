@@ -96,6 +96,21 @@ protected:
 
 WPARAM W(HMENU m) { return reinterpret_cast<WPARAM>(m); }
 
+// What Alt+letter brings before the pop-up opens: the keys reach the focus
+// window, its WM_SYSCHAR becomes SC_KEYMENU, and menu mode begins.
+std::vector<Expected> AltLetterOpens(char upper, std::vector<Expected> then) {
+    std::vector<Expected> all = {
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, static_cast<WPARAM>(upper), 0},
+        {"child", WM_SYSCHAR, kPosted | kWParam, static_cast<WPARAM>(upper - 'A' + 'a'), 0},
+        {"child", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, upper - 'A' + 'a'},
+        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
+        {"frame", WM_INITMENU, kSent, 0, 0},
+    };
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+}
+
 TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     Tap(VK_MENU);
     Tap(VK_DOWN);    // opens "&Settings" on its first item
@@ -146,19 +161,13 @@ TEST_F(MenuTrackingTest, AltOThenTChoosesTheMenuItemNotTheAccelerator) {
     Chord(VK_MENU, 'O');
     Tap('T');
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = AltLetterOpens('O', {
         // Alt+O, then T
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, 'O', 0},
-        {"child", WM_SYSCHAR, kPosted | kWParam, 'o', 0},
-        {"child", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 'o'},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
-        {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(options), MAKELPARAM(1, 0)},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(kOnTop, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, 'T', 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt+O, T");
 }
 
@@ -171,21 +180,15 @@ TEST_F(MenuTrackingTest, NeighboursOpenInTurnAndEscapeClosesOneLevelAtATime) {
     Tap('R');        // no mnemonic on the bar: a beep, and the program's R is not run
     Tap(VK_ESCAPE);  // leaves the bar
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = AltLetterOpens('S', {
         // Alt+S, Right, Left, Left, Escape, R, Escape
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, 'S', 0},
-        {"child", WM_SYSCHAR, kPosted | kWParam, 's', 0},
-        {"child", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 's'},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
-        {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(settings), MAKELPARAM(0, 0)},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(options), MAKELPARAM(1, 0)},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(settings), MAKELPARAM(0, 0)},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(GetSubMenu(bar, 2)), MAKELPARAM(2, 0)},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_ESCAPE, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt+S, Right, Left, Left, Escape, R, Escape");
     EXPECT_EQ(KvTestBeepCount(), 1);
 }
@@ -263,19 +266,13 @@ TEST_F(MenuTrackingTest, ClicksOnTheSeparatorOrAGreyedItemKeepTheMenuOpenAndOuts
     Click(POINT{client.x + 250, client.y + 150});  // outside the menu, over the frame
     Tap('T');                                      // the program's key again
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = AltLetterOpens('S', {
         // Alt+S, clicks on the separator, a greyed item, then outside; T
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, 'S', 0},
-        {"child", WM_SYSCHAR, kPosted | kWParam, 's', 0},
-        {"child", WM_SYSCOMMAND, kSent | kWParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
-        {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(settings), 0},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kSent | kWParam, MAKEWPARAM(310, 1), 0},
         {"child", WM_KEYUP, kPosted | kWParam, 'T', 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt+S, clicks, T");
 }
 
@@ -285,18 +282,12 @@ TEST_F(MenuTrackingTest, TheMouseOverTheBarSwitchesPopupsAndAPressOnTheOpenItemC
     KvTestMouseMove(firstBarItem.x, firstBarItem.y);  // "&Settings" opens in place of "&Options"
     Click(firstBarItem);                              // a press on the open item closes the menu
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = AltLetterOpens('O', {
         // Alt+O, the mouse onto "&Settings", a click on it
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, 'O', 0},
-        {"child", WM_SYSCHAR, kPosted | kWParam, 'o', 0},
-        {"child", WM_SYSCOMMAND, kSent | kWParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
-        {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(options), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(settings), 0},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt+O, mouse onto Settings, click");
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
 }
