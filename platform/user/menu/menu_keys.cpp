@@ -30,7 +30,7 @@ HWND Root(HWND wnd) {
 void KeyDown(HWND wnd, WPARAM vk, LPARAM lParam) {
     PendingKey &p = Pending();
     bool repeat = (lParam & kWasDown) != 0;
-    if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU) {
+    if (IsAltKey(vk)) {
         if (!repeat) p.alt = true;
         p.f10 = false;
         return;
@@ -44,7 +44,7 @@ void KeyDown(HWND wnd, WPARAM vk, LPARAM lParam) {
 
 void KeyUp(HWND wnd, WPARAM vk) {
     PendingKey &p = Pending();
-    bool isAlt = vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+    bool isAlt = IsAltKey(vk);
     bool open = (isAlt && p.alt) || (vk == VK_F10 && p.f10);
     if (isAlt || vk == VK_F10) p = PendingKey{};
     if (!open) return;

@@ -7,6 +7,8 @@
 
 namespace kv::user::menu {
 
+inline bool IsAltKey(WPARAM vk) { return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU; }
+
 // Default handling of WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP and
 // WM_SYSCHAR for the menu keys and Alt+F4.
 void DefaultMenuKey(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
