@@ -327,19 +327,50 @@ TEST_F(MenuTrackingTest, TrackPopupMenuReturnsOrPostsTheCommand) {
     EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x99), 0, 0, 0, 0, frame, nullptr));
 }
 
-TEST_F(MenuTrackingTest, ThePopupShowsTheCheckMarkSeparatorAndHighlight) {
-    HMENU file = CreatePopupMenu();
-    AppendMenuA(file, MF_STRING | MF_CHECKED, 1, "&Checked");
-    AppendMenuA(file, MF_STRING | MF_GRAYED, 2, "&Greyed");
-    AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(file, MF_STRING, 3, "&Normal");
-    HMENU more = CreatePopupMenu();
-    AppendMenuA(more, MF_STRING, 4, "&Inner");
-    AppendMenuA(file, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "&More");
+// "&File": "&Checked" (checked), "&Greyed" (greyed), a separator,
+// "&Normal", and "&More", which cascades to "&Inner" (command 4).
+void UseFileMenu(HWND frame, HMENU *file, HMENU *more) {
+    *file = CreatePopupMenu();
+    AppendMenuA(*file, MF_STRING | MF_CHECKED, 1, "&Checked");
+    AppendMenuA(*file, MF_STRING | MF_GRAYED, 2, "&Greyed");
+    AppendMenuA(*file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(*file, MF_STRING, 3, "&Normal");
+    *more = CreatePopupMenu();
+    AppendMenuA(*more, MF_STRING, 4, "&Inner");
+    AppendMenuA(*file, MF_POPUP, reinterpret_cast<UINT_PTR>(*more), "&More");
     HMENU own = CreateMenu();
-    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(*file), "&File");
+    HMENU old = GetMenu(frame);
     SetMenu(frame, own);
-    DestroyMenu(bar);
+    DestroyMenu(old);
+}
+
+TEST_F(MenuTrackingTest, CascadingPopupsOpenByRightAndEnterAndCloseByLeft) {
+    HMENU file = nullptr, more = nullptr;
+    UseFileMenu(frame, &file, &more);
+    MessageLog::Get().Clear();
+    Chord(VK_MENU, 'F');  // opens on "&Checked"
+    Tap(VK_UP);           // wraps to "&More"
+    Tap(VK_RIGHT);        // opens it on "&Inner"
+    Tap(VK_LEFT);         // closes it again
+    Tap(VK_RETURN);       // opens it again
+    Tap(VK_RETURN);       // chooses "&Inner"
+    Run();
+    const std::vector<Expected> expected = AltLetterOpens('F', {
+        // Alt+F, Up, Right, Left, Enter, Enter
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(file), MAKELPARAM(0, 0)},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(more), MAKELPARAM(4, 0)},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(more), MAKELPARAM(4, 0)},
+        {"frame", WM_EXITMENULOOP, kSent, 0, 0},
+        {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(4, 0), 0},
+        {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
+    });
+    EXPECT_SEQUENCE(expected, "Alt+F, Up, Right, Left, Enter, Enter");
+}
+
+TEST_F(MenuTrackingTest, ThePopupShowsTheCheckMarkSeparatorAndHighlight) {
+    HMENU file = nullptr, more = nullptr;
+    UseFileMenu(frame, &file, &more);
 
     struct Probe {
         const char *what;
