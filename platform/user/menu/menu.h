@@ -18,6 +18,7 @@ struct Item {
     UINT_PTR id = 0;  // the command, or the pop-up's handle for MF_POPUP
     HMENU popup = nullptr;
     std::string text;  // with its '&' mnemonic marks and an optional "\t" accelerator text
+    ULONG_PTR data = 0;  // the program's own value (MIIM_DATA)
 
     bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
     bool IsPopup() const { return popup != nullptr; }
@@ -35,6 +36,11 @@ Menu *Find(HMENU menu);
 // An item by position (MF_BYPOSITION) or by command, searched as Windows
 // does through the pop-ups attached; `holder` is the menu that holds it.
 Item *FindItem(HMENU menu, UINT item, UINT flags, Menu **holder = nullptr, int *position = nullptr);
+
+// Inserts `item` before the item at `position` (by position, or before the
+// item with that command, in whichever menu holds it; at the end when there
+// is none).  False when `menu` is no menu.
+bool InsertItem(HMENU menu, UINT position, bool byPosition, Item item);
 
 // A menu from Windows' menu template; `bounded`: the data holds `size`
 // bytes (a resource), else the template's own end marks decide (as

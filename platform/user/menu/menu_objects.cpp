@@ -62,7 +62,8 @@ Item *FindByCommand(Menu *m, UINT id, Menu **holder, int *position) {
 // not acceptable (a pop-up that is not a menu).
 bool MakeItem(UINT flags, UINT_PTR idNew, LPCSTR text, Item *out) {
     Item item;
-    item.flags = flags & ~static_cast<UINT>(MF_BYPOSITION | MF_HILITE);
+    // Check bitmaps are not supported; the bit would read as a radio mark.
+    item.flags = flags & ~static_cast<UINT>(MF_BYPOSITION | MF_HILITE | MF_USECHECKBITMAPS);
     if (flags & MF_POPUP) {
         HMENU sub = reinterpret_cast<HMENU>(idNew);
         if (Find(sub) == nullptr) return false;
@@ -145,6 +146,17 @@ Item *FindItem(HMENU menu, UINT item, UINT flags, Menu **holder, int *position) 
     return FindByCommand(m, item, holder, position);
 }
 
+bool InsertItem(HMENU menu, UINT position, bool byPosition, Item item) {
+    Menu *target = nullptr;
+    size_t index = 0;
+    if (!InsertionPoint(menu, position, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &target, &index)) return false;
+    if (item.IsPopup()) {
+        if (Menu *sub = Find(item.popup)) sub->isPopup = true;
+    }
+    target->items.insert(target->items.begin() + static_cast<ptrdiff_t>(index), std::move(item));
+    return true;
+}
+
 int LiveMenuCount() { return static_cast<int>(Menus().menus.size()); }
 
 char Mnemonic(const std::string &text) {
@@ -186,14 +198,9 @@ KV_API BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCST
 }
 
 KV_API BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR text) {
-    Menu *target = nullptr;
-    size_t index = 0;
     Item item;
-    if (!InsertionPoint(menu, position, flags, &target, &index) || !MakeItem(flags, idNewItem, text, &item)) {
-        return FALSE;
-    }
-    target->items.insert(target->items.begin() + static_cast<ptrdiff_t>(index), std::move(item));
-    return TRUE;
+    if (!MakeItem(flags, idNewItem, text, &item)) return FALSE;
+    return InsertItem(menu, position, (flags & MF_BYPOSITION) != 0, std::move(item)) ? TRUE : FALSE;
 }
 
 // Replaces the item; a pop-up it opened is destroyed unless the new item

@@ -33,6 +33,15 @@ void DrawCheckMark(HDC dc, int cx, int cy, int colour) {
     for (int i = 0; i < 7; ++i) Fill(dc, left + i, top + kTop[i], left + i + 1, top + kTop[i] + 3, colour);
 }
 
+// The radio mark: a round dot of 6 x 6 pixels centred at (cx, cy).
+void DrawRadioMark(HDC dc, int cx, int cy, int colour) {
+    static const int kHalfWidth[6] = {1, 2, 3, 3, 2, 1};
+    for (int row = 0; row < 6; ++row) {
+        int y = cy - 3 + row;
+        Fill(dc, cx - kHalfWidth[row], y, cx + kHalfWidth[row], y + 1, colour);
+    }
+}
+
 void DrawEdge(HDC dc, int width, int height) {
     // Outer lines: light at the top and left, dark at the bottom and right.
     Fill(dc, 0, 0, width, 1, COLOR_MENU);
@@ -55,7 +64,11 @@ void DrawPopupItem(HDC dc, const Item &item, const RECT &r) {
     }
     if (item.flags & MF_HILITE) Fill(dc, r.left, r.top, r.right, r.bottom, COLOR_HIGHLIGHT);
     int colour = TextColourOf(item);
-    if (item.flags & MF_CHECKED) DrawCheckMark(dc, r.left + kCheckColumn / 2, (r.top + r.bottom) / 2, colour);
+    if (item.flags & MF_CHECKED) {
+        int cx = r.left + kCheckColumn / 2, cy = (r.top + r.bottom) / 2;
+        if (item.flags & MFT_RADIOCHECK) DrawRadioMark(dc, cx, cy, colour);
+        else DrawCheckMark(dc, cx, cy, colour);
+    }
     RECT label{r.left + kCheckColumn, r.top, r.right - kPopupRightMargin, r.bottom};
     DrawLabel(dc, label, LabelOf(item.text), GetSysColor(colour));
     std::string shortcut = ShortcutOf(item.text);

@@ -52,3 +52,7 @@ KV_API BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWN
     if (chosen != 0 && IsWindow(wnd)) PostMessageA(wnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     return TRUE;
 }
+
+KV_API BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND wnd, LPTPMPARAMS) {
+    return TrackPopupMenu(menu, flags, x, y, 0, wnd, nullptr);
+}

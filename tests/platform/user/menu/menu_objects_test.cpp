@@ -229,3 +229,83 @@ TEST_F(MenuObjectsTest, AClassMenuIsLoadedForATopLevelWindowWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menutest;
+
+class MenuItemInfoTest : public usertest::UserTest {};
+
+TEST_F(MenuItemInfoTest, GetSetAndInsertItemsInTheStructuredForm) {
+    HMENU bar = BuildMixerMenu();
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU | MIIM_DATA;
+    char text[32];
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    CheckMenuItem(bar, kLock, MF_CHECKED);
+    ASSERT_TRUE(GetMenuItemInfoA(bar, kLock, FALSE, &info));
+    EXPECT_EQ(info.wID, kLock);
+    EXPECT_EQ(info.fState, static_cast<UINT>(MFS_CHECKED));
+    EXPECT_EQ(info.fType, static_cast<UINT>(MFT_STRING));
+    EXPECT_STREQ(text, "&Lock L/R Vol");
+    EXPECT_EQ(info.cch, 13u);
+    EXPECT_EQ(info.hSubMenu, nullptr);
+    // The length alone, with no buffer.
+    info.dwTypeData = nullptr;
+    info.cch = 0;
+    ASSERT_TRUE(GetMenuItemInfoA(bar, 0, TRUE, &info));
+    EXPECT_EQ(info.cch, 9u);  // "&Settings"
+    EXPECT_EQ(info.hSubMenu, GetSubMenu(bar, 0));
+
+    MENUITEMINFOA set{};
+    set.cbSize = sizeof set;
+    set.fMask = MIIM_STATE | MIIM_STRING | MIIM_DATA;
+    set.fState = MFS_GRAYED;
+    set.dwTypeData = const_cast<char *>("&Quit");
+    set.dwItemData = 0x1234;
+    ASSERT_TRUE(SetMenuItemInfoA(bar, kExit, FALSE, &set));
+    EXPECT_EQ(GetMenuState(bar, kExit, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+    EXPECT_EQ(MenuText(bar, kExit, MF_BYCOMMAND), "&Quit");
+    info.fMask = MIIM_DATA;
+    ASSERT_TRUE(GetMenuItemInfoA(bar, kExit, FALSE, &info));
+    EXPECT_EQ(info.dwItemData, 0x1234u);
+    EXPECT_FALSE(SetMenuItemInfoA(bar, 999, FALSE, &set));
+
+    MENUITEMINFOA add{};
+    add.cbSize = sizeof add;
+    add.fMask = MIIM_ID | MIIM_STRING;
+    add.wID = 170;
+    add.dwTypeData = const_cast<char *>("&Inserted");
+    HMENU options = GetSubMenu(bar, 1);
+    ASSERT_TRUE(InsertMenuItemA(options, 1, TRUE, &add));
+    EXPECT_EQ(GetMenuItemID(options, 1), 170u);
+    EXPECT_EQ(GetMenuItemID(options, 2), kOnTop);
+    MENUITEMINFOA tooSmall = add;
+    tooSmall.cbSize = 8;
+    EXPECT_FALSE(InsertMenuItemA(options, 0, TRUE, &tooSmall));
+    DestroyMenu(bar);
+}
+
+TEST_F(MenuItemInfoTest, CheckMenuRadioItemChecksOneOfTheRange) {
+    HMENU m = CreatePopupMenu();
+    for (UINT id = 10; id <= 13; ++id) AppendMenuA(m, MF_STRING | MF_CHECKED, id, "&x");
+    ASSERT_TRUE(CheckMenuRadioItem(m, 10, 12, 11, MF_BYCOMMAND));
+    EXPECT_EQ(GetMenuState(m, 10, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(m, 11, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(m, 12, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(m, 13, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED)) << "outside the range";
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoA(m, 11, FALSE, &info);
+    EXPECT_EQ(info.fType, static_cast<UINT>(MFT_RADIOCHECK));
+    EXPECT_TRUE(CheckMenuRadioItem(m, 0, 3, 3, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuState(m, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_FALSE(CheckMenuRadioItem(m, 10, 12, 13, MF_BYCOMMAND)) << "the item to check lies outside";
+    EXPECT_FALSE(CheckMenuRadioItem(m, 50, 52, 51, MF_BYCOMMAND));
+    DestroyMenu(m);
+}
+
+}  // namespace
