@@ -7,6 +7,7 @@
 // (paints, timers, posted messages) are dispatched as usual.  The window
 // the menu belongs to holds the mouse capture throughout and hears
 // WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP before each pop-up opens,
+// WM_MENUSELECT at each selection,
 // WM_EXITMENULOOP, and finally a posted WM_COMMAND for the item chosen.
 #include "user/menu/menu_tracker.h"
 
@@ -34,6 +35,13 @@ void Tracker::Select(int level, int item) {
     if (now != nullptr) now->flags |= MF_HILITE;
     if (l.window != nullptr) InvalidateRect(l.window, nullptr, FALSE);
     else RedrawBar(frame_);
+    if (now != nullptr) {
+        // Identified by its command, or by its position when it opens a pop-up.
+        UINT what = now->IsPopup() ? static_cast<UINT>(item) : static_cast<UINT>(now->id);
+        UINT flags = (now->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED)) | MF_HILITE |
+                     (now->IsPopup() ? MF_POPUP : 0) | (byMouse_ ? MF_MOUSESELECT : 0);
+        SendMessageA(frame_, WM_MENUSELECT, MAKEWPARAM(what, flags), reinterpret_cast<LPARAM>(l.menu));
+    }
 }
 
 // The next selectable item from `from` in steps of `delta`, wrapping
@@ -165,6 +173,7 @@ UINT Tracker::Run() {
     RunModalLoop([this] { return done_ || levels_.empty() || !IsWindow(frame_); },
                  [this](MSG &msg) { return Filter(msg); });
     CloseFrom(0);
+    if (IsWindow(frame_)) SendMessageA(frame_, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);  // the menu closed
     if (GetCapture() == frame_) ReleaseCapture();
     if (IsWindow(frame_)) SendMessageA(frame_, WM_EXITMENULOOP, bar_ ? FALSE : TRUE, 0);
     return chosen_;

@@ -60,6 +60,7 @@ private:
     std::vector<Level> levels_;
     bool done_ = false;
     bool altPressed_ = false;
+    bool byMouse_ = false;  // the input being handled is the mouse's
     UINT chosen_ = 0;
 };
 

@@ -35,6 +35,7 @@ void Tracker::Horizontal(int delta) {
 }
 
 void Tracker::OnKeyDown(MSG &msg) {
+    byMouse_ = false;
     WPARAM vk = msg.wParam;
     if (IsAltKey(vk)) {
         if (!(msg.lParam & kWasDown)) altPressed_ = true;
@@ -77,6 +78,7 @@ void Tracker::OnKeyUp(const MSG &msg) {
 // in a pop-up the one item with it is chosen, and among several the next
 // one is selected.  A letter that is no mnemonic beeps.
 void Tracker::OnChar(char ch) {
+    byMouse_ = false;
     ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     int deepest = Deepest();
     if (IsBarLevel(deepest)) {
@@ -112,6 +114,7 @@ bool Tracker::HitTest(POINT pt, int *level, int *item) const {
 }
 
 void Tracker::OnMouse(const MSG &msg) {
+    byMouse_ = true;
     UINT m = msg.message;
     bool down = m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_NCLBUTTONDOWN;
     bool up = m == WM_LBUTTONUP || m == WM_NCLBUTTONUP || (m == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON));

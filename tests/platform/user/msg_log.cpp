@@ -80,6 +80,7 @@ std::string MessageName(UINT msg) {
         {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
         {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
         {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+        {WM_MENUSELECT, "WM_MENUSELECT"},
         {WM_USER, "WM_USER"},
     };
     for (const Name &n : kNames) {

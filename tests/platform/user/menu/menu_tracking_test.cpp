@@ -58,7 +58,7 @@ protected:
         client = o;
         KvTestPump();
         MessageLog::Get().Ignore({WM_PAINT, WM_ERASEBKGND, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_MOUSEMOVE,
-                                  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_CHAR});
+                                  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_CHAR, WM_MENUSELECT});
         MessageLog::Get().Clear();
     }
     void TearDown() override {
@@ -134,6 +134,32 @@ TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "no pop-up window is left";
     EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION) & MF_HILITE, 0u) << "the bar item is no longer highlighted";
+}
+
+TEST_F(MenuTrackingTest, EachSelectionIsAnnouncedWithMenuSelect) {
+    MessageLog::Get().Ignore({WM_PAINT, WM_ERASEBKGND, WM_CAPTURECHANGED});
+    Tap(VK_MENU);
+    Tap(VK_DOWN);
+    Tap(VK_RETURN);
+    Run();
+    const std::vector<Expected> expected = {
+        // Alt, Down, Enter
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
+        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
+        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
+        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
+        {"frame", WM_INITMENU, kSent, 0, 0},
+        {"frame", WM_MENUSELECT, kSent | kWParam | kLParam, MAKEWPARAM(0, MF_HILITE | MF_POPUP),
+         static_cast<LPARAM>(W(bar))},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(settings), 0},
+        {"frame", WM_MENUSELECT, kSent | kWParam | kLParam, MAKEWPARAM(kRecording, MF_HILITE),
+         static_cast<LPARAM>(W(settings))},
+        {"frame", WM_MENUSELECT, kSent | kWParam | kLParam, MAKEWPARAM(0, 0xFFFF), 0},
+        {"frame", WM_EXITMENULOOP, kSent, 0, 0},
+        {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(kRecording, 0), 0},
+        {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
+    };
+    EXPECT_SEQUENCE(expected, "Alt, Down, Enter");
 }
 
 TEST_F(MenuTrackingTest, F10ThenRightMovesAlongTheBarWithoutOpening) {
