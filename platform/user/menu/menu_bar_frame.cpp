@@ -1,20 +1,13 @@
 #include "user/menu/menu_bar_frame.h"
 
-#include "user/menu/menu_bar.h"
+#include "user/menu/menu_bar_hooks.h"
 #include "user/nonclient.h"
 
 namespace kv::user::menu {
 
-// The band lies directly above the client area and is as wide as it.
 RECT BarScreenRect(Window *frame) {
-    POINT o = ScreenOrigin(frame);
-    RECT client = ClientRect(frame);
-    return RECT{o.x, o.y - GetSystemMetrics(SM_CYMENU), o.x + client.right, o.y};
-}
-
-RECT BarWindowRect(Window *frame) {
-    RECT r = BarScreenRect(frame);
-    OffsetRect(&r, -frame->rect.left, -frame->rect.top);
+    RECT r = MenuBarRect(frame);
+    OffsetRect(&r, frame->rect.left, frame->rect.top);  // a top-level's rectangle is on the screen
     return r;
 }
 
@@ -24,7 +17,7 @@ void RedrawBar(HWND frame) {
     if (menu == nullptr) return;
     HDC dc = GetWindowDC(frame);
     if (dc == nullptr) return;
-    PaintMenuBar(frame, menu, dc, BarWindowRect(w));
+    PaintMenuBarHook(frame, menu, dc, MenuBarRect(w));
     ReleaseDC(frame, dc);
 }
 

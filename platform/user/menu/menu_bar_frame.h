@@ -6,9 +6,9 @@
 
 namespace kv::user::menu {
 
-// The band of the menu bar, in screen and in window coordinates.
+// The band of the menu bar in screen coordinates (MenuBarRect gives it in
+// window coordinates).
 RECT BarScreenRect(Window *frame);
-RECT BarWindowRect(Window *frame);
 
 // Draws the frame's menu bar again at once (selection changes).
 void RedrawBar(HWND frame);

@@ -1,7 +1,7 @@
 // Alt, F10 and Alt+letter as the default window procedure sees them.
 #include "user/menu/menu_keys.h"
 
-#include "user/menu/menu_bar.h"
+#include "user/menu/menu_bar_hooks.h"
 #include "user/user_internal.h"
 
 namespace kv::user::menu {
@@ -74,7 +74,7 @@ void DefaultMenuKey(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 void KeyMenu(HWND wnd, LPARAM ch) {
     HWND root = Root(wnd);
     if (root == nullptr) return;
-    TrackMenuBar(root, -1, true, static_cast<UINT>(ch));
+    TrackMenuBarHook(root, -1, true, static_cast<UINT>(ch));
 }
 
 }  // namespace kv::user::menu

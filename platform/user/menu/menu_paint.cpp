@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "user/menu/menu.h"
-#include "user/menu/menu_bar.h"
+#include "user/menu/menu_bar_hooks.h"
 #include "user/menu/menu_layout.h"
 #include "user/menu/menu_paint.h"
 #include "user/menu/menu_text.h"
@@ -95,7 +95,7 @@ void PaintPopup(HDC dc, HMENU menu) {
 
 namespace kv::user {
 
-void PaintMenuBar(HWND, HMENU menu, HDC dc, const RECT &bar) {
+void PaintMenuBarHook(HWND, HMENU menu, HDC dc, const RECT &bar) {
     RECT band = bar;
     FillRect(dc, &band, GetSysColorBrush(COLOR_MENU));
     menu::Menu *m = menu::Find(menu);
@@ -112,7 +112,7 @@ void PaintMenuBar(HWND, HMENU menu, HDC dc, const RECT &bar) {
     }
 }
 
-int MenuBarItemAt(HMENU menu, const RECT &bar, POINT windowPt) {
+int MenuBarItemAtHook(HWND, HMENU menu, const RECT &bar, POINT windowPt) {
     if (windowPt.x < bar.left || windowPt.x >= bar.right || windowPt.y < bar.top || windowPt.y >= bar.bottom) {
         return -1;
     }

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "user/menu/menu_bar.h"
+#include "user/menu/menu_bar_hooks.h"
 #include "user/menu/menu_layout.h"
 #include "user/menu/menu_tracker.h"
 #include "user/nonclient.h"
 
 namespace kv::user {
 
-void TrackMenuBar(HWND frame, int item, bool byKeyboard, UINT ch) {
+void TrackMenuBarHook(HWND frame, int item, bool byKeyboard, UINT ch) {
     using namespace menu;
     HMENU bar = MenuOf(kv::user::Find(frame));
     Menu *m = Find(bar);

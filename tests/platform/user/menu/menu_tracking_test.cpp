@@ -58,7 +58,8 @@ protected:
         client = o;
         KvTestPump();
         MessageLog::Get().Ignore({WM_PAINT, WM_ERASEBKGND, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_MOUSEMOVE,
-                                  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_CHAR, WM_MENUSELECT});
+                                  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_CHAR, WM_MENUSELECT,
+                                  WM_NCPAINT, WM_NCHITTEST, WM_NCMOUSEMOVE});
         MessageLog::Get().Clear();
     }
     void TearDown() override {
@@ -313,9 +314,26 @@ TEST_F(MenuTrackingTest, TheMouseOverTheBarSwitchesPopupsAndAPressOnTheOpenItemC
         {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(options), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam, W(settings), 0},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
+        {"frame", WM_NCLBUTTONUP, kPosted | kWParam, HTMENU, 0},  // the release comes after the menu
     });
     EXPECT_SEQUENCE(expected, "Alt+O, mouse onto Settings, click");
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+}
+
+TEST_F(MenuTrackingTest, APressOnTheBarOpensItsPopupAndAClickChoosesAnItem) {
+    Click(POINT{client.x + 2, client.y - GetSystemMetrics(SM_CYMENU) / 2});  // "&Settings"
+    Click(SettingsItem(2));                                                  // "E&xit"
+    Run();
+    const std::vector<Expected> expected = {
+        // a click on "&Settings" in the bar, then on "E&xit"
+        {"frame", WM_NCLBUTTONDOWN, kPosted | kWParam, HTMENU, 0},
+        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
+        {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
+        {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(settings), MAKELPARAM(0, 0)},
+        {"frame", WM_EXITMENULOOP, kSent, 0, 0},
+        {"frame", WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(kExit, 0), 0},
+    };
+    EXPECT_SEQUENCE(expected, "click Settings, click Exit");
 }
 
 TEST_F(MenuTrackingTest, TheFrameDestroyedWhileItsMenuIsOpenEndsTracking) {
@@ -439,6 +457,44 @@ TEST_F(MenuTrackingTest, ThePopupShowsTheCheckMarkSeparatorAndHighlight) {
     Run();
     EXPECT_TRUE(probed);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+}
+
+// A pixel of the frame's surface in window coordinates, as the window DC
+// reads it.
+COLORREF WindowPixel(HWND wnd, int x, int y) {
+    HDC dc = GetWindowDC(wnd);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(wnd, dc);
+    return c;
+}
+
+TEST_F(MenuTrackingTest, TheBarIsAMenuColouredBandWithTheOpenItemHighlighted) {
+    RECT outer;
+    GetWindowRect(frame, &outer);
+    int barBottom = client.y - outer.top;  // the band ends where the client area begins
+    int barTop = barBottom - GetSystemMetrics(SM_CYMENU);
+    int left = client.x - outer.left, right = left + 300;
+    ASSERT_GE(barTop, 0);
+    const COLORREF menu = GetSysColor(COLOR_MENU), highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(WindowPixel(frame, right - 2, barTop), menu) << "the band, right of the items";
+    EXPECT_EQ(WindowPixel(frame, right - 2, barBottom - 1), menu);
+    EXPECT_EQ(WindowPixel(frame, left + 1, barTop + 1), menu) << "the first item, not open";
+    EXPECT_NE(WindowPixel(frame, right - 2, barBottom), menu) << "the client area is not the band's";
+
+    bool probed = false;
+    onInitMenuPopup = [&](HMENU) {
+        EXPECT_EQ(WindowPixel(frame, left + 1, barTop + 1), highlight) << "the open item";
+        EXPECT_EQ(WindowPixel(frame, left + 1, barBottom - 1), highlight);
+        EXPECT_EQ(WindowPixel(frame, right - 2, barTop + 1), menu) << "the rest of the band";
+        EXPECT_NE(WindowPixel(frame, left + 1, barBottom), highlight) << "nothing below the band";
+        probed = true;
+    };
+    Chord(VK_MENU, 'S');
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    Run();
+    EXPECT_TRUE(probed);
+    EXPECT_EQ(WindowPixel(frame, left + 1, barTop + 1), menu) << "no highlight once the menu is closed";
 }
 
 TEST_F(MenuTrackingTest, AThousandOpeningsLeakNoMenuWindowOrDrawingObject) {
