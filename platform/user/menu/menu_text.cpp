@@ -1,22 +1,25 @@
-// Menu labels through the text engine.
+// Menu labels through the text engine, in the 8-point interface font
+// (DEFAULT_GUI_FONT) as classic menus have it.  DrawTextA does the '&'
+// prefixes: the mnemonic is underlined and "&&" shows one ampersand.
 #include "user/menu/menu_text.h"
 
 namespace kv::user::menu {
 namespace {
 
-// Until the text engine draws glyphs, a label takes the dialog font's
-// average cell per character and draws nothing.
-constexpr int kCellWidth = 6;
-constexpr int kCellHeight = 13;
-
-int VisibleLength(const std::string &label) {
-    int n = 0;
-    for (size_t i = 0; i < label.size(); ++i) {
-        if (label[i] == '&' && i + 1 < label.size()) ++i;
-        ++n;
+// Draws or measures in the menu font, leaving the DC as it was.
+class MenuFontScope {
+public:
+    explicit MenuFontScope(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {
+        SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     }
-    return n;
-}
+    ~MenuFontScope() { RestoreDC(dc_, saved_); }
+    MenuFontScope(const MenuFontScope &) = delete;
+    MenuFontScope &operator=(const MenuFontScope &) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
 
 }  // namespace
 
@@ -27,8 +30,20 @@ std::string ShortcutOf(const std::string &text) {
     return tab == std::string::npos ? std::string() : text.substr(tab + 1);
 }
 
-SIZE MeasureLabel(HDC, const std::string &label) { return SIZE{kCellWidth * VisibleLength(label), kCellHeight}; }
+SIZE MeasureLabel(HDC dc, const std::string &label) {
+    MenuFontScope font(dc);
+    RECT r{0, 0, 0, 0};
+    DrawTextA(dc, label.c_str(), static_cast<int>(label.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
 
-void DrawLabel(HDC, const RECT &, const std::string &, COLORREF, bool) {}
+void DrawLabel(HDC dc, const RECT &box, const std::string &label, COLORREF color, bool alignRight) {
+    MenuFontScope font(dc);
+    SetTextColor(dc, color);
+    SetBkMode(dc, TRANSPARENT);
+    RECT r = box;
+    DrawTextA(dc, label.c_str(), static_cast<int>(label.size()), &r,
+              DT_SINGLELINE | DT_VCENTER | (alignRight ? DT_RIGHT : DT_LEFT));
+}
 
 }  // namespace kv::user::menu

@@ -446,6 +446,31 @@ TEST_F(MenuTrackingTest, ThePopupShowsTheCheckMarkSeparatorAndHighlight) {
         for (const Probe &p : probes) {
             EXPECT_EQ(KvTestGetClientPixel(window, p.x, p.y), GetSysColor(p.colour)) << p.what;
         }
+        // The labels right of the check column, row band by row band.
+        struct Label {
+            const char *what;
+            int top, bottom;
+            int colour;      // the label's colour: some pixels have it
+            int notColour;   // and none has this one
+        };
+        const Label labels[] = {
+            {"checked", 3, 21, COLOR_MENUTEXT, COLOR_GRAYTEXT},
+            {"greyed", 21, 39, COLOR_GRAYTEXT, COLOR_MENUTEXT},
+            {"normal", 47, 65, COLOR_MENUTEXT, COLOR_GRAYTEXT},
+            {"selected", 65, 83, COLOR_HIGHLIGHTTEXT, COLOR_MENUTEXT},
+        };
+        for (const Label &l : labels) {
+            int with = 0, without = 0;
+            for (int y = l.top; y < l.bottom; ++y) {
+                for (int x = 18; x < r.right - 3; ++x) {
+                    COLORREF c = KvTestGetClientPixel(window, x, y);
+                    with += c == GetSysColor(l.colour);
+                    without += c == GetSysColor(l.notColour);
+                }
+            }
+            EXPECT_GT(with, 10) << l.what;
+            EXPECT_EQ(without, 0) << l.what;
+        }
         probed = true;
     };
     Chord(VK_MENU, 'F');  // opens on "&Checked"
@@ -495,6 +520,39 @@ TEST_F(MenuTrackingTest, TheBarIsAMenuColouredBandWithTheOpenItemHighlighted) {
     Run();
     EXPECT_TRUE(probed);
     EXPECT_EQ(WindowPixel(frame, left + 1, barTop + 1), menu) << "no highlight once the menu is closed";
+}
+
+TEST_F(MenuTrackingTest, TheBarUnderlinesEachItemsMnemonic) {
+    // The same letters, the mnemonic first under the H, then under the i.
+    HMENU letters = CreateMenu();
+    AppendMenuA(letters, MF_STRING, 1, "&Hi");
+    AppendMenuA(letters, MF_STRING, 2, "H&i");
+    SetMenu(frame, letters);
+    DestroyMenu(bar);
+    KvTestPump();
+    RECT outer;
+    GetWindowRect(frame, &outer);
+    int barBottom = client.y - outer.top, barTop = barBottom - GetSystemMetrics(SM_CYMENU);
+    int left = client.x - outer.left;
+    const COLORREF text = GetSysColor(COLOR_MENUTEXT);
+    // Neither H nor i reaches below the baseline: the lowest row with text
+    // pixels is the underlines'.
+    int underline = -1;
+    for (int y = barTop; y < barBottom; ++y) {
+        for (int x = left; x < left + 150; ++x) {
+            if (WindowPixel(frame, x, y) == text) underline = y;
+        }
+    }
+    ASSERT_GE(underline, 0) << "the labels are drawn";
+    std::vector<std::pair<int, int>> runs;  // [start, end) of each underline
+    for (int x = left; x < left + 150; ++x) {
+        bool on = WindowPixel(frame, x, underline) == text;
+        if (on && (runs.empty() || runs.back().second != x)) runs.emplace_back(x, x + 1);
+        else if (on) runs.back().second = x + 1;
+    }
+    ASSERT_EQ(runs.size(), 2u) << "one underline per item";
+    int underH = runs[0].second - runs[0].first, underI = runs[1].second - runs[1].first;
+    EXPECT_GT(underH, underI) << "the first underline is under the wide H, the second under the narrow i";
 }
 
 TEST_F(MenuTrackingTest, AThousandOpeningsLeakNoMenuWindowOrDrawingObject) {
