@@ -121,6 +121,10 @@ KV_API void KvTestSetMessageBoxHook(KVTEST_MSGBOX_HOOK hook, void *context);
 KV_API int KvTestBeepCount(void);
 KV_API UINT KvTestGetBeep(int index);
 
+/* Menus and accelerator tables alive now, for leak checks. */
+KV_API int KvTestLiveMenus(void);
+KV_API int KvTestLiveAcceleratorTables(void);
+
 KV_END_DECLS
 
 #endif

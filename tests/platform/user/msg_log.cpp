@@ -85,6 +85,11 @@ std::string MessageName(UINT msg) {
         {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
         {WM_LBUTTONUP, "WM_LBUTTONUP"},
         {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {WM_INITMENU, "WM_INITMENU"},
+        {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
+        {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
+        {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+        {WM_MENUSELECT, "WM_MENUSELECT"},
         {WM_USER, "WM_USER"},
     };
     for (const Name &n : kNames) {
