@@ -76,6 +76,13 @@ std::string MessageName(UINT msg) {
         {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
         {WM_LBUTTONUP, "WM_LBUTTONUP"},
         {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {WM_SETFONT, "WM_SETFONT"},
+        {WM_GETDLGCODE, "WM_GETDLGCODE"},
+        {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
+        {WM_INITDIALOG, "WM_INITDIALOG"},
+        {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+        {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+        {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
         {WM_USER, "WM_USER"},
     };
     for (const Name &n : kNames) {
