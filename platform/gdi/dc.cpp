@@ -108,6 +108,12 @@ void DeleteSurfaceDC(HDC handle) {
     FreeDc(dc);
 }
 
+Region SurfaceDCClip(HDC handle) {
+    DcObject *dc = FindDc(handle);
+    if (dc == nullptr || dc->IsMemory()) return Region();
+    return dc->Clip();
+}
+
 HWND SurfaceDCOwner(HDC handle) {
     DcObject *dc = FindDc(handle);
     return dc != nullptr ? dc->owner : nullptr;

@@ -60,6 +60,9 @@ HDC CreateSurfaceDC(Surface *surface, POINT origin, const Region &clip, HWND own
 void SetSurfaceDCClip(HDC dc, POINT origin, const Region &clip);
 void DeleteSurfaceDC(HDC dc);
 HWND SurfaceDCOwner(HDC dc);
+// The pixels a surface DC may write (surface coordinates): its device clip
+// cut by the application's clip.  Empty for a dead or memory DC.
+Region SurfaceDCClip(HDC dc);
 
 // Live object counts, for leak checks.
 struct ObjectCounts {

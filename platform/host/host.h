@@ -58,8 +58,9 @@ struct InputEvent {
 // How a top-level window is shown.
 enum class ShowState { Hidden, Normal, Iconic, Maximized };
 
-// A top-level window as the host needs to know it.  The window rectangle is
-// the client rectangle: decorations, if the host draws any, lie outside it.
+// A top-level window as the host needs to know it.  `rect` is the window
+// rectangle: the host's frame (FrameInsets) lies inside it, around the
+// surface the window system draws (menu bar and client area).
 struct TopLevelInfo {
     HWND window = nullptr;
     HWND owner = nullptr;
@@ -92,6 +93,11 @@ public:
     virtual bool Wait(std::optional<uint64_t> deadline) = 0;
     // Whether a key is down on the device right now (GetAsyncKeyState).
     virtual bool AsyncKeyDown(UINT vk) const = 0;
+
+    // The frame the host draws around a top-level window's surface, as
+    // insets (left, top, right, bottom) of its window rectangle.  `wnd` is
+    // null when the window does not exist yet (AdjustWindowRectEx).
+    virtual RECT FrameInsets(HWND /*wnd*/, DWORD /*style*/, DWORD /*exStyle*/) const { return RECT{0, 0, 0, 0}; }
 
     // ---- top-level windows: the window system's decisions to mirror ----
     virtual void TopLevelCreated(const TopLevelInfo &) {}

@@ -11,14 +11,22 @@ namespace {
 
 RECT OnSurface(const Window *w) {
     POINT o = SurfaceOrigin(w);
-    return RECT{o.x, o.y, o.x + w->Width(), o.y + w->Height()};
+    return RECT{o.x, o.y, o.x + w->ClientWidth(), o.y + w->ClientHeight()};
+}
+
+RECT Offset(RECT r, POINT by) {
+    OffsetRect(&r, by.x, by.y);
+    return r;
 }
 
 }  // namespace
 
 // The visible area of a window on its top-level's surface: its client area
-// cut to every ancestor's client area, less the siblings above it and above
-// each ancestor, and less its own visible children when asked.
+// cut to every ancestor's client area, less the siblings above it (and
+// above each ancestor) where that window has WS_CLIPSIBLINGS, and less its
+// own visible children when asked.  Without WS_CLIPSIBLINGS a window draws
+// over its overlapping siblings, as on Windows: a group box created first
+// (on top) does not hide the controls inside it.
 gdi::Region VisibleRegion(const Window *w, bool clipChildren) {
     if (!IsVisible(w)) return gdi::Region();
     if (w->IsDesktop()) return gdi::Region(ClientRect(w));
@@ -31,21 +39,18 @@ gdi::Region VisibleRegion(const Window *w, bool clipChildren) {
     for (const Window *cur = w; !cur->IsTopLevel(); cur = cur->parent) {
         const Window *p = cur->parent;
         POINT po = SurfaceOrigin(p);
+        if (!(cur->style & WS_CLIPSIBLINGS)) continue;
         for (const Window *sibling : p->children) {
             if (sibling == cur) break;
             if (!(sibling->style & WS_VISIBLE)) continue;
-            RECT r = sibling->rect;
-            SubtractFrom(visible, RECT{r.left + po.x, r.top + po.y, r.right + po.x, r.bottom + po.y});
+            SubtractFrom(visible, Offset(sibling->rect, po));
             if (visible.Empty()) return visible;
         }
     }
     if (clipChildren) {
         POINT o = SurfaceOrigin(w);
         for (const Window *c : w->children) {
-            if (c->style & WS_VISIBLE) {
-                SubtractFrom(visible, RECT{c->rect.left + o.x, c->rect.top + o.y, c->rect.right + o.x,
-                                           c->rect.bottom + o.y});
-            }
+            if (c->style & WS_VISIBLE) SubtractFrom(visible, Offset(c->rect, o));
         }
     }
     return visible;
@@ -64,9 +69,13 @@ gdi::Surface *SurfaceOf(Window *w) {
 }
 
 HDC MakeWindowDC(Window *w, const gdi::Region &clipSurface) {
+    return MakeWindowDC(w, clipSurface, w->IsDesktop() ? POINT{0, 0} : SurfaceOrigin(w));
+}
+
+HDC MakeWindowDC(Window *w, const gdi::Region &clipSurface, POINT origin) {
     gdi::Surface *surface = SurfaceOf(w);
     if (surface == nullptr) return nullptr;
-    HDC dc = gdi::CreateSurfaceDC(surface, w->IsDesktop() ? POINT{0, 0} : SurfaceOrigin(w), clipSurface, w->handle);
+    HDC dc = gdi::CreateSurfaceDC(surface, origin, clipSurface, w->handle);
     if (dc != nullptr) w->dcs.push_back(dc);
     return dc;
 }
@@ -76,8 +85,9 @@ bool ReleaseWindowDC(Window *w, HDC dc) {
     auto it = std::find(w->dcs.begin(), w->dcs.end(), dc);
     if (it == w->dcs.end()) return false;
     w->dcs.erase(it);
+    // Only what the DC could draw can have changed.
+    if (!w->IsDesktop() && host::Current().WantsPresent()) MarkDirty(TopLevelOf(w), gdi::SurfaceDCClip(dc));
     gdi::DeleteSurfaceDC(dc);
-    if (!w->IsDesktop() && host::Current().WantsPresent()) MarkDirty(TopLevelOf(w), gdi::Region(OnSurface(w)));
     return true;
 }
 
@@ -109,8 +119,17 @@ KV_API HDC WINAPI GetDC(HWND wnd) {
     return MakeWindowDC(w, VisibleRegion(w, (w->style & WS_CLIPCHILDREN) != 0 && !w->IsDesktop()));
 }
 
-// Windows have no non-client area here, so the window DC is the client DC.
-KV_API HDC WINAPI GetWindowDC(HWND wnd) { return GetDC(wnd); }
+// The whole window, with (0, 0) at its outer corner.  For a top-level
+// window that is its whole surface (menu bar and client area); the host's
+// frame is not on the surface.
+KV_API HDC WINAPI GetWindowDC(HWND wnd) {
+    Window *w = FindOrDesktop(wnd);
+    if (w == nullptr || w->foreign) return nullptr;
+    if (!w->IsTopLevel()) return GetDC(wnd);
+    if (!IsVisible(w)) return MakeWindowDC(w, kv::gdi::Region(), WindowSurfaceOrigin(w));
+    kv::gdi::Region area(RECT{0, 0, w->surface->width, w->surface->height});
+    return MakeWindowDC(w, area, WindowSurfaceOrigin(w));
+}
 
 KV_API int WINAPI ReleaseDC(HWND wnd, HDC dc) {
     Window *w = FindOrDesktop(wnd);

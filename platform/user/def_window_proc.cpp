@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user/menu/menu_bar_hooks.h"
+#include "user/nonclient.h"
 #include "user/user_internal.h"
 
 namespace kv::user {
@@ -102,12 +104,12 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
     case WM_WINDOWPOSCHANGED: {
         auto *wp = reinterpret_cast<const WINDOWPOS *>(lParam);
         if (wp == nullptr) return 0;
-        if (!(wp->flags & SWP_NOMOVE)) Send(wnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+        if (!(wp->flags & SWP_NOMOVE)) Send(wnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
         if ((w = Find(wnd)) == nullptr) return 0;
         if (!(wp->flags & SWP_NOSIZE)) {
             WPARAM kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
                                                                                                 : SIZE_RESTORED;
-            Send(wnd, WM_SIZE, kind, MAKELPARAM(w->Width(), w->Height()));
+            Send(wnd, WM_SIZE, kind, MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
         }
         return 0;
     }
@@ -116,6 +118,21 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
+    case WM_NCCALCSIZE:
+        if (!wParam && lParam != 0) DefaultNcCalcSize(w, reinterpret_cast<RECT *>(lParam));
+        return 0;
+    case WM_NCHITTEST:
+        return DefaultNcHitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        DefaultNcPaint(w);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTMENU && w->IsTopLevel()) {
+            POINT pt{GET_X_LPARAM(lParam) - w->rect.left, GET_Y_LPARAM(lParam) - w->rect.top};
+            int item = MenuBarItemAtHook(wnd, MenuOf(w), MenuBarRect(w), pt);
+            if (item >= 0) TrackMenuBarHook(wnd, item, false, 0);
+        }
+        return 0;
     case WM_MOUSEACTIVATE:
         if (w->IsChild()) {
             LRESULT r = Send(w->parent->handle, WM_MOUSEACTIVATE, wParam, lParam);

@@ -79,17 +79,33 @@ void ApplyMouse(const host::InputEvent &ev) {
     if (ev.kind != K::MouseMove) ApplyKey(ButtonKey(ev.button), ev.kind == K::ButtonDown);
 }
 
+// The enabled, visible pop-up that `w` owns (the last created first), or
+// null: a window disabled by a modal box hands its activation to the box.
+Window *EnabledOwnedPopup(Window *w) {
+    for (Window *t : Desktop().children) {
+        if (t->owner == w->handle && !t->foreign && (t->style & WS_VISIBLE) && IsEnabled(t)) return t;
+    }
+    return nullptr;
+}
+
 // The window manager's own events: they change windows and send messages
-// but put nothing in the queue.
+// but put nothing in the queue.  While a window is disabled (a modal box is
+// up) the user cannot close or minimise it, and activating it activates the
+// box instead.
 void HandleWindowManagerEvent(const host::InputEvent &ev) {
     using K = host::InputEvent::Kind;
     Window *w = Find(ev.window);
+    bool disabled = w != nullptr && !IsEnabled(w);
     switch (ev.kind) {
     case K::Activate:
+        if (disabled) {
+            if (Window *popup = EnabledOwnedPopup(w)) ActivateWindow(popup->handle, WA_ACTIVE);
+            break;
+        }
         if (ev.window == nullptr || w != nullptr) ActivateWindow(ev.window, WA_ACTIVE);
         break;
     case K::CloseRequest:
-        if (w != nullptr) Send(ev.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (w != nullptr && !disabled) Send(ev.window, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case K::Moved:
         if (w != nullptr) {
@@ -98,7 +114,7 @@ void HandleWindowManagerEvent(const host::InputEvent &ev) {
         }
         break;
     case K::Iconify:
-        if (w != nullptr) ShowWindow(ev.window, ev.flag ? SW_MINIMIZE : SW_RESTORE);
+        if (w != nullptr && !(disabled && ev.flag)) ShowWindow(ev.window, ev.flag ? SW_MINIMIZE : SW_RESTORE);
         break;
     default:
         break;
@@ -126,17 +142,18 @@ bool KeyMessage(const host::InputEvent &ev, MSG *msg) {
     return true;
 }
 
-bool MouseTarget(const host::InputEvent &ev, Window **target) {
+bool MouseTarget(const host::InputEvent &ev, Window **target, LRESULT *hit) {
     State &s = S();
+    *hit = HTCLIENT;
     if (s.capture != nullptr) {
         *target = Find(s.capture);
         return *target != nullptr;
     }
-    *target = WindowAtScreenPoint(ev.point, true);
+    *target = WindowAtScreenPoint(ev.point, true, hit);
     return *target != nullptr;
 }
 
-void BuildMouseMessage(const host::InputEvent &ev, Window *target, MSG *msg) {
+void BuildMouseMessage(const host::InputEvent &ev, Window *target, LRESULT hit, MSG *msg) {
     using K = host::InputEvent::Kind;
     const BYTE *keys = S().keys;
     auto down = [&](UINT vk) { return (keys[vk] & 0x80) != 0; };
@@ -148,21 +165,28 @@ void BuildMouseMessage(const host::InputEvent &ev, Window *target, MSG *msg) {
         if (vk == VK_RBUTTON) right = pressed;
         if (vk == VK_MBUTTON) middle = pressed;
     }
+    DWORD time = static_cast<DWORD>(host::Current().Now());
+    if (hit != HTCLIENT) {
+        // Outside the client area: the non-client form, with the hit-test
+        // code and the point in screen coordinates.
+        *msg = MSG{target->handle, MouseMessage(ev) - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
+                   PackMousePoint(ev.point.x, ev.point.y), time, ev.point};
+        return;
+    }
     POINT origin = ScreenOrigin(target);
     *msg = MSG{target->handle, MouseMessage(ev), MouseKeyFlags(left, right, middle, down(VK_SHIFT), down(VK_CONTROL)),
-               PackMousePoint(ev.point.x - origin.x, ev.point.y - origin.y),
-               static_cast<DWORD>(host::Current().Now()), ev.point};
+               PackMousePoint(ev.point.x - origin.x, ev.point.y - origin.y), time, ev.point};
 }
 
 // A press on a window of an inactive top-level window activates it first,
 // unless the window answers WM_MOUSEACTIVATE otherwise.  Returns false when
 // the press is to be eaten.
-bool MouseActivate(HWND target, UINT message) {
+bool MouseActivate(HWND target, UINT message, LRESULT hit) {
     Window *w = Find(target);
     if (w == nullptr) return false;
     Window *top = TopLevelOf(w);
     if (S().active == top->handle && S().appActive) return true;
-    LRESULT how = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle), MAKELPARAM(HTCLIENT, message));
+    LRESULT how = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle), MAKELPARAM(static_cast<WORD>(hit), message));
     if (how != MA_NOACTIVATE && how != MA_NOACTIVATEANDEAT && Find(top->handle) != nullptr) {
         ActivateWindow(top->handle, WA_CLICKACTIVE);
     }
@@ -171,29 +195,48 @@ bool MouseActivate(HWND target, UINT message) {
 
 }  // namespace
 
-Window *WindowAtScreenPoint(POINT pt, bool forInput) {
+// The top-level window under the point, then down through the children:
+// each window under the point is asked WM_NCHITTEST, and one answering
+// HTTRANSPARENT (a group box) lets the point through to the siblings below
+// it.  A disabled child passes input to its parent; over a disabled
+// top-level window input is dropped.
+Window *WindowAtScreenPoint(POINT pt, bool forInput, LRESULT *hitOut) {
+    LRESULT hit = HTCLIENT;
     Window *found = nullptr;
     for (Window *t : Desktop().children) {
         if (t->foreign || !(t->style & WS_VISIBLE) || (t->style & WS_MINIMIZE) || !Contains(t->rect, pt)) continue;
         if (forInput && !IsEnabled(t)) return nullptr;
+        HWND handle = t->handle;
+        hit = Send(handle, WM_NCHITTEST, 0, PackMousePoint(pt.x, pt.y));
+        if ((t = Find(handle)) == nullptr) return nullptr;
+        if (hit == HTTRANSPARENT) continue;
         found = t;
         break;
     }
     if (found == nullptr) return nullptr;
-    POINT local{pt.x - found->rect.left, pt.y - found->rect.top};
-    for (;;) {
+    while (hit == HTCLIENT) {
+        POINT origin = ScreenOrigin(found);
+        POINT local{pt.x - origin.x, pt.y - origin.y};
         Window *next = nullptr;
-        for (Window *c : found->children) {
-            if ((c->style & WS_VISIBLE) && Contains(c->rect, local)) {
-                next = c;
-                break;
-            }
+        // The list is copied: a hit test may create or destroy windows.
+        std::vector<HWND> children;
+        for (Window *c : found->children) children.push_back(c->handle);
+        for (HWND ch : children) {
+            Window *c = Find(ch);
+            if (c == nullptr || !(c->style & WS_VISIBLE) || !Contains(c->rect, local)) continue;
+            if (forInput && !IsEnabled(c)) break;
+            LRESULT childHit = Send(ch, WM_NCHITTEST, 0, PackMousePoint(pt.x, pt.y));
+            if ((c = Find(ch)) == nullptr) continue;
+            if (childHit == HTTRANSPARENT) continue;
+            next = c;
+            hit = childHit;
+            break;
         }
-        if (next == nullptr || !IsEnabled(next)) return found;
-        local.x -= next->rect.left;
-        local.y -= next->rect.top;
+        if (next == nullptr) break;
         found = next;
     }
+    if (hitOut != nullptr) *hitOut = hit == HTTRANSPARENT || hit == HTNOWHERE ? HTCLIENT : hit;
+    return found;
 }
 
 void QueueInput(const host::InputEvent &event) { S().input.push_back(event); }
@@ -220,13 +263,14 @@ bool NextInputMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove) {
         }
         if (ev.kind == K::MouseMove || ev.kind == K::ButtonDown || ev.kind == K::ButtonUp) {
             Window *target = nullptr;
-            if (!MouseTarget(ev, &target)) {
+            LRESULT hit = HTCLIENT;
+            if (!MouseTarget(ev, &target, &hit)) {
                 s.input.pop_front();
                 ApplyMouse(ev);
                 continue;
             }
             MSG m;
-            BuildMouseMessage(ev, target, &m);
+            BuildMouseMessage(ev, target, hit, &m);
             if (!MatchesFilter(m.hwnd, m.message, filter, min, max)) return false;
             if (!remove) {
                 *msg = m;
@@ -235,9 +279,9 @@ bool NextInputMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove) {
             s.input.pop_front();
             ApplyMouse(ev);
             if (s.capture == nullptr) {
-                if (ev.kind == K::ButtonDown && !MouseActivate(m.hwnd, m.message)) continue;
+                if (ev.kind == K::ButtonDown && !MouseActivate(m.hwnd, m.message, hit)) continue;
                 if (Find(m.hwnd) == nullptr) continue;
-                Send(m.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(m.hwnd), MAKELPARAM(HTCLIENT, m.message));
+                Send(m.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(m.hwnd), MAKELPARAM(static_cast<WORD>(hit), m.message));
                 if (Find(m.hwnd) == nullptr) continue;
             }
             *msg = m;

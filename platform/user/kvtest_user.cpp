@@ -6,6 +6,7 @@
 #include "kv/kvtest_user.h"
 #include "user/message_box_record.h"
 #include "user/message_queue.h"
+#include "user/idle_hook.h"
 #include "user/user_internal.h"
 #include "user/window_class.h"
 
@@ -40,6 +41,7 @@ KV_API void KvTestResetHost(int screenWidth, int screenHeight) {
     ResetPainting();
     ResetClasses();
     ResetMessageBoxRecord();
+    ResetIdleHook();
 }
 
 KV_API int KvTestPump(void) {

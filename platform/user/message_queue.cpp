@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <cstdlib>
+
+#include "user/idle_hook.h"
 #include "user/input_encoding.h"
+#include "user/modal/modal_loop.h"
 #include "user/message_queue.h"
 #include "user/user_internal.h"
 
@@ -111,8 +115,8 @@ bool Retrieve(MSG *msg, HWND filter, UINT min, UINT max, bool remove, bool withQ
     return false;
 }
 
-std::optional<uint64_t> NextDeadline() {
-    auto timer = NextTimerDeadline();
+std::optional<uint64_t> NextDeadline(HWND filter, UINT min, UINT max) {
+    auto timer = NextTimerDeadline(filter, min, max);
     auto blink = NextCaretBlink();
     if (timer && blink) return std::min(*timer, *blink);
     return timer ? timer : blink;
@@ -146,17 +150,28 @@ KV_API BOOL WINAPI PeekMessageA(LPMSG msg, HWND wnd, UINT filterMin, UINT filter
     return FALSE;
 }
 
-// On a host where waiting can bring nothing (the headless host: its clock
-// only moves when a test moves it), GetMessageA with nothing to retrieve
-// does not block: it returns FALSE with a WM_QUIT message of exit code 0,
-// so that a message loop run by a test ends once it has done all there is.
+// Where GetMessageA would wait: the test's idle hook when one is set;
+// otherwise the host.  On a host where waiting can bring nothing (the
+// headless host: its clock only moves when a test moves it) a loop with
+// nothing to retrieve does not block: the program's own loop gets WM_QUIT
+// with exit code 0, so that a loop run by a test ends once it has done all
+// there is; a modal loop aborts, since quitting would end the program from
+// inside its box.  The wake-up deadline counts only the timers the filter
+// lets through.
 KV_API BOOL WINAPI GetMessageA(LPMSG msg, HWND wnd, UINT filterMin, UINT filterMax) {
     if (msg == nullptr) return -1;
     for (;;) {
         if (Retrieve(msg, wnd, filterMin, filterMax, true, true)) return msg->message != WM_QUIT;
         PresentDirty();
-        if (!kv::host::Current().Wait(NextDeadline())) {
-            *msg = MSG{nullptr, WM_QUIT, 0, 0, static_cast<DWORD>(kv::host::Current().Now()), S().cursorPos};
+        kv::host::Host &h = kv::host::Current();
+        auto deadline = NextDeadline(wnd, filterMin, filterMax);
+        if (RunIdleHook(deadline)) continue;
+        if (!h.Wait(deadline)) {
+            if (ModalDepth() > 0) {
+                std::fprintf(stderr, "GetMessageA: a modal loop is waiting for input that cannot come\n");
+                std::abort();
+            }
+            *msg = MSG{nullptr, WM_QUIT, 0, 0, static_cast<DWORD>(h.Now()), S().cursorPos};
             return FALSE;
         }
     }

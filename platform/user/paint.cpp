@@ -10,6 +10,7 @@
 // set when the erase was not done.
 #include <cstring>
 
+#include "user/nonclient.h"
 #include "user/region_ops.h"
 #include "user/user_internal.h"
 
@@ -83,6 +84,7 @@ void Redraw(Window *w, const gdi::Region &rgn, UINT flags) {
 }
 
 void InvalidateWhole(Window *w, bool erase) {
+    if (MenuOf(w) != nullptr) w->ncPaintPending = true;
     Redraw(w, gdi::Region(ClientRect(w)), RDW_INVALIDATE | RDW_ALLCHILDREN | (erase ? RDW_ERASE : 0));
 }
 
@@ -128,6 +130,9 @@ namespace gdi = kv::gdi;
 KV_API HDC WINAPI BeginPaint(HWND wnd, LPPAINTSTRUCT ps) {
     Window *w = Find(wnd);
     if (w == nullptr || w->foreign || ps == nullptr) return nullptr;
+    // The frame is drawn before the client area, as WM_NCPAINT comes first.
+    PaintNonClientIfPending(w);
+    if ((w = Find(wnd)) == nullptr) return nullptr;
     State &s = S();
     uint64_t caret = CaretHideForPaint(w);
     gdi::Region update = std::move(w->update);

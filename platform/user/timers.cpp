@@ -44,9 +44,10 @@ bool NextTimerMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove) {
     return true;
 }
 
-std::optional<uint64_t> NextTimerDeadline() {
+std::optional<uint64_t> NextTimerDeadline(HWND filter, UINT min, UINT max) {
     std::optional<uint64_t> next;
     for (const Timer &t : S().timers) {
+        if (!MatchesFilter(t.window, WM_TIMER, filter, min, max)) continue;
         if (!next || t.due < *next) next = t.due;
     }
     return next;

@@ -36,10 +36,13 @@ struct WindowClass {
 
 enum class Life { Creating, Alive, Destroying };
 
-// One window.  Its window rectangle is its client rectangle: child windows
-// have no non-client area, and a top-level window's decorations belong to
-// the host.  `rect` is in the parent's client coordinates (screen
-// coordinates for a top-level window, whose parent is the desktop).
+// One window.  `rect` is its window (outer) rectangle and `client` its
+// client area, both in the parent's client coordinates (screen coordinates
+// for a top-level window, whose parent is the desktop).  Between them lies
+// the non-client area: for a top-level window the host's frame (`frame`,
+// the insets the host draws outside the surface; none on the headless host)
+// and the menu bar, which the window system draws on the surface above the
+// client area.  Child windows have no non-client area.
 struct Window {
     HWND handle = nullptr;
     std::shared_ptr<WindowClass> cls;
@@ -49,7 +52,11 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     RECT rect{0, 0, 0, 0};
+    RECT client{0, 0, 0, 0};
+    RECT frame{0, 0, 0, 0};        // insets: left, top, right, bottom
     RECT restoreRect{0, 0, 0, 0};  // the rectangle before maximising
+    bool ncPaintPending = false;   // the menu bar must be drawn again
+    bool hiddenWithOwner = false;  // an owned pop-up hidden as its owner was minimised
     WNDPROC proc = nullptr;
     HINSTANCE instance = nullptr;
     LONG_PTR id = 0;  // control id of a child, menu of a top-level window
@@ -78,6 +85,8 @@ struct Window {
     bool IsChild() const { return (style & WS_CHILD) != 0 && !IsTopLevel(); }
     int Width() const { return rect.right - rect.left; }
     int Height() const { return rect.bottom - rect.top; }
+    int ClientWidth() const { return client.right - client.left; }
+    int ClientHeight() const { return client.bottom - client.top; }
 };
 
 struct Timer {
@@ -156,7 +165,8 @@ bool IsVisible(const Window *w);  // WS_VISIBLE up to the desktop
 bool IsEnabled(const Window *w);  // the window itself
 POINT ScreenOrigin(const Window *w);   // client (0, 0) in screen coordinates
 POINT SurfaceOrigin(const Window *w);  // client (0, 0) on its top-level's surface
-RECT ClientRect(const Window *w);      // (0, 0, width, height)
+POINT WindowSurfaceOrigin(const Window *w);  // the outer corner on that surface
+RECT ClientRect(const Window *w);      // (0, 0, client width, client height)
 HWND NewHandle();
 void ForgetWindow(HWND wnd);
 void DestroyAllWindows();
@@ -174,7 +184,8 @@ void QueueInput(const host::InputEvent &event);
 // Turns the first queued input event into a message for the retrieval
 // in progress.  Returns false when no input message is to be had.
 bool NextInputMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove);
-Window *WindowAtScreenPoint(POINT pt, bool forInput);
+// The window under a screen point and, in `hit`, its hit-test code.
+Window *WindowAtScreenPoint(POINT pt, bool forInput, LRESULT *hit = nullptr);
 void ResetInput();
 
 // ---- focus, activation, capture (focus.cpp) ----
@@ -186,7 +197,8 @@ void ReleaseCaptureOf(Window *w);         // quietly, on destruction
 // ---- timers (timers.cpp) ----
 void KillTimersOf(HWND wnd);
 bool NextTimerMessage(MSG *msg, HWND filter, UINT min, UINT max, bool remove);
-std::optional<uint64_t> NextTimerDeadline();
+// The first deadline among the timers a retrieval with these filters takes.
+std::optional<uint64_t> NextTimerDeadline(HWND filter, UINT min, UINT max);
 void ResetTimers();
 
 // ---- caret (caret.cpp) ----
@@ -210,6 +222,7 @@ void UpdateNow(HWND wnd, bool children);
 gdi::Region VisibleRegion(const Window *w, bool clipChildren);  // surface coordinates
 gdi::Surface *SurfaceOf(Window *w);
 HDC MakeWindowDC(Window *w, const gdi::Region &clipSurface);
+HDC MakeWindowDC(Window *w, const gdi::Region &clipSurface, POINT origin);
 bool ReleaseWindowDC(Window *w, HDC dc);
 void ReleaseWindowDCs(Window *w);
 Window *OwnerOfDC(HDC dc);

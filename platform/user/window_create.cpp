@@ -1,6 +1,7 @@
 // Creating and destroying windows.
 #include <algorithm>
 
+#include "user/nonclient.h"
 #include "user/user_internal.h"
 #include "user/window_class.h"
 
@@ -155,6 +156,7 @@ KV_API HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windo
     w->exStyle = exStyle;
     if (!child) w->style |= WS_CLIPSIBLINGS;
     w->rect = RECT{x, y, x + width, y + height};
+    w->client = w->rect;
     w->proc = cls->proc;
     w->instance = instance;
     w->id = reinterpret_cast<LONG_PTR>(menuOrId);
@@ -195,6 +197,8 @@ KV_API HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windo
         }
         return nullptr;
     }
+    if ((w = Find(wnd)) == nullptr) return nullptr;
+    RecalcClient(w);
     if (Find(wnd) == nullptr) return nullptr;
     if (Send(wnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == kCreateFailed) {
         DestroyWindow(wnd);
@@ -203,9 +207,9 @@ KV_API HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windo
     w = Find(wnd);
     if (w == nullptr) return nullptr;
     w->life = Life::Alive;
-    Send(wnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()));
+    Send(wnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
     if ((w = Find(wnd)) == nullptr) return nullptr;
-    Send(wnd, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+    Send(wnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
     if ((w = Find(wnd)) == nullptr) return nullptr;
     if (style & WS_VISIBLE) {
         int show = SW_SHOW;

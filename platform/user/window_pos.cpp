@@ -2,6 +2,7 @@
 // on it, and the coordinate queries.
 #include <algorithm>
 
+#include "user/nonclient.h"
 #include "user/user_internal.h"
 
 namespace kv::user {
@@ -63,8 +64,8 @@ void ExposeParent(Window *w, const RECT &oldRect, const RECT *newRect) {
     if (!exposed.Empty()) Redraw(w->parent, exposed, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void RepaintAfterChange(Window *w, const RECT &oldRect, bool visibleBefore, bool visibleAfter, bool moved, bool sized,
-                        bool zChanged) {
+void RepaintAfterChange(Window *w, const RECT &oldRect, const RECT &oldClient, bool visibleBefore, bool visibleAfter,
+                        bool moved, bool sized, bool zChanged) {
     if (visibleBefore && (moved || sized || !visibleAfter)) ExposeParent(w, oldRect, visibleAfter ? &w->rect : nullptr);
     if (!visibleAfter) return;
     bool child = !w->IsTopLevel();
@@ -74,10 +75,10 @@ void RepaintAfterChange(Window *w, const RECT &oldRect, bool visibleBefore, bool
         return;
     }
     if (!sized) return;
-    int oldWidth = oldRect.right - oldRect.left;
-    int oldHeight = oldRect.bottom - oldRect.top;
+    int oldWidth = oldClient.right - oldClient.left;
+    int oldHeight = oldClient.bottom - oldClient.top;
     UINT cs = w->cls->style;
-    if (((cs & CS_HREDRAW) && oldWidth != w->Width()) || ((cs & CS_VREDRAW) && oldHeight != w->Height())) {
+    if (((cs & CS_HREDRAW) && oldWidth != w->ClientWidth()) || ((cs & CS_VREDRAW) && oldHeight != w->ClientHeight())) {
         InvalidateWhole(w, true);
         return;
     }
@@ -104,6 +105,7 @@ BOOL SetWindowPosOf(Window *w, HWND after, int x, int y, int cx, int cy, UINT fl
     if ((w = Find(wnd)) == nullptr) return FALSE;
     flags = wp.flags;
     RECT oldRect = w->rect;
+    RECT oldClient = w->client;
     RECT newRect = oldRect;
     if (!(flags & SWP_NOMOVE)) {
         newRect.left = wp.x;
@@ -127,12 +129,17 @@ BOOL SetWindowPosOf(Window *w, HWND after, int x, int y, int cx, int cy, UINT fl
         zChanged = ZIndex(w) != before;
     }
     w->rect = newRect;
-    if (sized && w->surface) w->surface->Resize(width, height, 0x00FFFFFF);
+    if (sized || (flags & SWP_FRAMECHANGED)) {
+        RecalcClient(w);
+        if ((w = Find(wnd)) == nullptr) return FALSE;
+    } else if (moved) {
+        OffsetRect(&w->client, newRect.left - oldRect.left, newRect.top - oldRect.top);
+    }
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
     bool visibleAfter = IsVisible(w);
     if (!(flags & SWP_NOREDRAW)) {
-        RepaintAfterChange(w, oldRect, visibleBefore, visibleAfter, moved, sized, zChanged);
+        RepaintAfterChange(w, oldRect, oldClient, visibleBefore, visibleAfter, moved, sized, zChanged);
     }
 
     if (w->IsTopLevel()) {
@@ -160,10 +167,43 @@ BOOL SetWindowPosOf(Window *w, HWND after, int x, int y, int cx, int cy, UINT fl
     return TRUE;
 }
 
+// Pop-ups go with their owner: hidden when it is minimised, shown again
+// when it is restored (only those it hid).
+void HideOwnedPopups(HWND owner) {
+    std::vector<HWND> owned;
+    for (Window *t : Desktop().children) {
+        if (t->owner == owner && !t->foreign && (t->style & WS_VISIBLE)) owned.push_back(t->handle);
+    }
+    for (HWND o : owned) {
+        Window *t = Find(o);
+        if (t == nullptr) continue;
+        Send(o, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+        if ((t = Find(o)) == nullptr) continue;
+        t->hiddenWithOwner = true;
+        ShowOrHide(t, false);
+    }
+}
+
+void ShowOwnedPopups(HWND owner) {
+    std::vector<HWND> owned;
+    for (Window *t : Desktop().children) {
+        if (t->owner == owner && t->hiddenWithOwner) owned.push_back(t->handle);
+    }
+    for (HWND o : owned) {
+        Window *t = Find(o);
+        if (t == nullptr) continue;
+        t->hiddenWithOwner = false;
+        Send(o, WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+        if ((t = Find(o)) != nullptr) ShowOrHide(t, true, false);
+    }
+}
+
 void Minimize(Window *w, int cmd) {
     HWND wnd = w->handle;
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
     if (!(w->style & WS_MINIMIZE)) {
+        HideOwnedPopups(wnd);
+        if ((w = Find(wnd)) == nullptr) return;
         w->style |= WS_MINIMIZE;
         if (wasVisible) host::Current().TopLevelShown(wnd, host::ShowState::Iconic);
         Send(wnd, WM_SIZE, SIZE_MINIMIZED, 0);
@@ -190,8 +230,9 @@ void Restore(Window *w) {
         w->style &= ~static_cast<DWORD>(WS_MINIMIZE);
         if (w->style & WS_VISIBLE) host::Current().TopLevelShown(wnd, ShowStateOf(w));
         Send(wnd, WM_SIZE, (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
-             MAKELPARAM(w->Width(), w->Height()));
+             MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
         if ((w = Find(wnd)) != nullptr) InvalidateWhole(w, true);
+        ShowOwnedPopups(wnd);
         return;
     }
     if (w->style & WS_MAXIMIZE) {
@@ -311,8 +352,9 @@ KV_API BOOL WINAPI GetClientRect(HWND wnd, LPRECT rect) {
 KV_API BOOL WINAPI GetWindowRect(HWND wnd, LPRECT rect) {
     Window *w = FindOrDesktop(wnd);
     if (wnd == nullptr || w == nullptr || rect == nullptr || w->foreign) return FALSE;
-    POINT o = ScreenOrigin(w);
-    *rect = RECT{o.x, o.y, o.x + w->Width(), o.y + w->Height()};
+    POINT o = ScreenOrigin(w->parent);
+    *rect = w->rect;
+    OffsetRect(rect, o.x, o.y);
     return TRUE;
 }
 
@@ -357,7 +399,7 @@ KV_API HWND WINAPI WindowFromPoint(POINT point) {
 KV_API HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) {
     Window *p = FindOrDesktop(parent);
     if (parent == nullptr || p == nullptr) return nullptr;
-    if (point.x < 0 || point.y < 0 || point.x >= p->Width() || point.y >= p->Height()) return nullptr;
+    if (point.x < 0 || point.y < 0 || point.x >= p->ClientWidth() || point.y >= p->ClientHeight()) return nullptr;
     for (Window *c : p->children) {
         if (point.x >= c->rect.left && point.x < c->rect.right && point.y >= c->rect.top && point.y < c->rect.bottom) {
             return c->handle;

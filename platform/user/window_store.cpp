@@ -21,6 +21,7 @@ Window &Desktop() {
     }
     SIZE screen = host::Current().ScreenSize();
     s.desktop->rect = RECT{0, 0, screen.cx, screen.cy};
+    s.desktop->client = s.desktop->rect;
     return *s.desktop;
 }
 
@@ -73,22 +74,37 @@ bool IsEnabled(const Window *w) { return w != nullptr && !(w->style & WS_DISABLE
 POINT ScreenOrigin(const Window *w) {
     POINT p{0, 0};
     for (; w != nullptr && w->parent != nullptr; w = w->parent) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
+        p.x += w->client.left;
+        p.y += w->client.top;
     }
     return p;
 }
 
+// A top-level window's surface holds its window rectangle less the host's
+// frame; every window below it draws at its client origin there.
 POINT SurfaceOrigin(const Window *w) {
     POINT p{0, 0};
-    for (; w != nullptr && w->parent != nullptr && w->parent->parent != nullptr; w = w->parent) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
+    for (; w != nullptr && w->parent != nullptr; w = w->parent) {
+        if (w->IsTopLevel()) {
+            p.x += w->client.left - w->rect.left - w->frame.left;
+            p.y += w->client.top - w->rect.top - w->frame.top;
+            break;
+        }
+        p.x += w->client.left;
+        p.y += w->client.top;
     }
     return p;
 }
 
-RECT ClientRect(const Window *w) { return RECT{0, 0, w->Width(), w->Height()}; }
+POINT WindowSurfaceOrigin(const Window *w) {
+    POINT p = SurfaceOrigin(w);
+    if (w == nullptr || w->parent == nullptr) return p;
+    p.x -= w->client.left - w->rect.left;
+    p.y -= w->client.top - w->rect.top;
+    return p;
+}
+
+RECT ClientRect(const Window *w) { return RECT{0, 0, w->ClientWidth(), w->ClientHeight()}; }
 
 void ForgetWindow(HWND wnd) {
     State &s = S();

@@ -1,8 +1,7 @@
 // The device protocol against the emulated card, korvn.drv, each test with a
 // card state file of its own.
 #include "core/volume_encoding.h"
-#include "device_test_support.h"
-#include "platform/mm/scripted_driver_client.h"
+#include "emulated_card_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,32 +15,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class EmulatedCardTest : public testing::Test {
+class EmulatedCardTest : public EmulatedCardFixture {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/kvcore-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        setenv("KV_CARD", (folder_ + "/card").c_str(), 1);
-        unsetenv("KV_AUX_DRIVERS");
-        KvTestReloadAuxDrivers();
-        ResetProgramState();
-    }
-    void TearDown() override
-    {
-        KvTestSetMessageBoxHook(nullptr, nullptr);
-        KvTestReloadAuxDrivers();
-        std::filesystem::remove_all(folder_);
-    }
-
-    // Changes the card from outside the program, as another process would.
-    void Kvcard(const std::string &arguments)
-    {
-        const std::string command = "'" + BuildFolder() + "/kvcard' " + arguments + " >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-
     // Spoils the card state file, as a crash of a foreign tool would.
     void CorruptTheCard()
     {
@@ -54,8 +29,6 @@ protected:
         CheckDriverSources();
         KvTestClearMessageBoxes();
     }
-
-    std::string folder_;
 };
 
 TEST_F(EmulatedCardTest, FindsTheCardAndEverySource)

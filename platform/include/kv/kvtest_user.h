@@ -70,6 +70,19 @@ KV_API BOOL KvTestCaretDrawn(void);
 /* The current cursor (SetCursor), NULL when hidden. */
 KV_API HCURSOR KvTestGetCursor(void);
 
+/* The idle hook: called where GetMessageA would wait, when nothing is left
+ * to retrieve (no posted message, input, paint or due timer).
+ * `msUntilTimer` is the time to the next timer or caret blink, or
+ * (DWORD)-1 when none runs.  Through it a test drives a whole program:
+ * it injects the next input, advances the clock, or inspects the state.
+ * While a hook is set GetMessageA never ends a loop for want of messages:
+ * the hook must make something happen (or end the process).  Without a
+ * hook, a modal loop (a message box, a modal dialog, a menu) that finds
+ * nothing more to do aborts the process with a note on stderr, since
+ * ending it would end the program from inside the box. */
+typedef void (*KVTEST_IDLE_HOOK)(DWORD msUntilTimer, void *context);
+KV_API void KvTestSetIdleHook(KVTEST_IDLE_HOOK hook, void *context);
+
 /* Whether PostQuitMessage was called and its WM_QUIT not yet taken. */
 KV_API BOOL KvTestQuitPosted(int *exitCode);
 

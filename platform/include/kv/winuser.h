@@ -47,6 +47,14 @@ typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_NCHITTEST 0x0084
 #define WM_NCPAINT 0x0085
 #define WM_NCACTIVATE 0x0086
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_NCMBUTTONDOWN 0x00A7
+#define WM_NCMBUTTONUP 0x00A8
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
@@ -101,6 +109,13 @@ typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTBORDER 18
+#define HTCLOSE 20
 
 /* WM_MOUSEACTIVATE results */
 #define MA_ACTIVATE 1
@@ -281,6 +296,9 @@ typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define DLGWINDOWEXTRA 30
 
 /* ShowWindow */
+/* WM_SHOWWINDOW's lParam when a pop-up goes with its owner */
+#define SW_PARENTCLOSING 1
+#define SW_PARENTOPENING 3
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
 #define SW_NORMAL 1
@@ -524,6 +542,8 @@ KV_API int WINAPI GetWindowTextLengthA(HWND wnd);
 KV_API BOOL WINAPI SetDlgItemTextA(HWND dlg, int id, LPCSTR text);
 KV_API UINT WINAPI GetDlgItemTextA(HWND dlg, int id, LPSTR buffer, int size);
 KV_API BOOL WINAPI GetWindowPlacement(HWND wnd, WINDOWPLACEMENT *placement);
+KV_API BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
+KV_API BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 KV_API HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
 KV_API HWND WINAPI WindowFromPoint(POINT point);
 KV_API HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);

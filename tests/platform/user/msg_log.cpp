@@ -6,6 +6,10 @@
 
 namespace usertest {
 
+// Every mouse move asks each window under the point WM_NCHITTEST; like the
+// classic message tests, sequences leave it out unless a test asks for it.
+std::vector<UINT> MessageLog::DefaultIgnored() { return {WM_NCHITTEST}; }
+
 MessageLog &MessageLog::Get() {
     static MessageLog log;
     return log;
@@ -29,7 +33,7 @@ std::string MessageLog::NameOf(HWND wnd) const {
 
 void MessageLog::Reset() {
     entries_.clear();
-    ignored_.clear();
+    ignored_ = DefaultIgnored();
     names_.clear();
 }
 
@@ -60,6 +64,11 @@ std::string MessageName(UINT msg) {
         {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
         {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
         {WM_NCCREATE, "WM_NCCREATE"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+        {WM_NCHITTEST, "WM_NCHITTEST"},
+        {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+        {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
         {WM_NCDESTROY, "WM_NCDESTROY"},
         {WM_NCACTIVATE, "WM_NCACTIVATE"},
         {WM_KEYDOWN, "WM_KEYDOWN"},

@@ -42,8 +42,14 @@ public:
 
     void Clear() { entries_.clear(); }
     void Add(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    // Messages not worth logging in a test (its own choice).
-    void Ignore(std::vector<UINT> messages) { ignored_ = std::move(messages); }
+    // Messages not worth logging in a test (its own choice), besides
+    // DefaultIgnored(), which a test may log again with Ignore({}).
+    void Ignore(std::vector<UINT> messages) {
+        ignored_ = DefaultIgnored();
+        ignored_.insert(ignored_.end(), messages.begin(), messages.end());
+    }
+    void LogEverything() { ignored_.clear(); }
+    static std::vector<UINT> DefaultIgnored();
     void Name(HWND wnd, std::string name);
     std::string NameOf(HWND wnd) const;
     const std::vector<Logged> &Entries() const { return entries_; }
@@ -51,7 +57,7 @@ public:
 
 private:
     std::vector<Logged> entries_;
-    std::vector<UINT> ignored_;
+    std::vector<UINT> ignored_ = DefaultIgnored();
     std::vector<std::pair<HWND, std::string>> names_;
 };
 

@@ -235,6 +235,9 @@ TEST_F(PaintTest, APaintDrawsOnlyInsideItsUpdateRegion) {
     EXPECT_EQ(KvTestGetClientPixel(wnd, 9, 10), RGB(255, 255, 255));
 }
 
+// A window is clipped by the siblings above it only with WS_CLIPSIBLINGS;
+// without it, it draws over them (a group box on top of the controls inside
+// it must not hide them).
 TEST_F(PaintTest, ADeviceContextLeavesOutHigherSiblingsAndClippedChildren) {
     struct Case {
         DWORD parentStyle;
@@ -245,7 +248,7 @@ TEST_F(PaintTest, ADeviceContextLeavesOutHigherSiblingsAndClippedChildren) {
     for (const Case &c : kCases) {
         HWND parent = Probe("ProbeWhite", "parent", top, 0, 0, 100, 80, c.parentStyle);
         HWND upper = Probe("ProbeWhite", "upper", parent, 10, 10, 30, 30);
-        HWND lower = Probe("ProbeWhite", "lower", parent, 20, 20, 30, 30);
+        HWND lower = Probe("ProbeWhite", "lower", parent, 20, 20, 30, 30, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
         KvTestPump();
         HDC dc = GetDC(lower);
         RECT all{0, 0, 30, 30};
@@ -261,6 +264,20 @@ TEST_F(PaintTest, ADeviceContextLeavesOutHigherSiblingsAndClippedChildren) {
         EXPECT_EQ(KvTestGetClientPixel(parent, 90, 70), RGB(0, 0, 0));
         DestroyWindow(parent);
     }
+}
+
+TEST_F(PaintTest, WithoutClipSiblingsAWindowDrawsOverTheSiblingsAboveIt) {
+    HWND parent = Probe("ProbeWhite", "parent", top, 0, 0, 100, 80, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+    HWND upper = Probe("ProbeWhite", "upper", parent, 10, 10, 30, 30);
+    HWND lower = Probe("ProbeWhite", "lower", parent, 20, 20, 30, 30);
+    KvTestPump();
+    HDC dc = GetDC(lower);
+    RECT all{0, 0, 30, 30};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    ReleaseDC(lower, dc);
+    EXPECT_EQ(KvTestGetClientPixel(lower, 5, 5), RGB(128, 128, 128)) << "drawn over the sibling above";
+    EXPECT_EQ(KvTestGetClientPixel(upper, 15, 15), RGB(128, 128, 128));
+    EXPECT_EQ(KvTestGetClientPixel(upper, 5, 5), RGB(255, 255, 255)) << "outside the lower window";
 }
 
 TEST_F(PaintTest, GetUpdateRectCanEraseAtOnce) {

@@ -12,6 +12,7 @@ TEST_F(WindowTest, CreatingAVisibleTopLevelWindowCreatesShowsAndActivatesIt) {
     ASSERT_NE(top, nullptr);
     static const std::vector<Expected> kCreateTop = {
         {"top", WM_NCCREATE, kSent, 0, 0},
+        {"top", WM_NCCALCSIZE, kSent, 0, 0},
         {"top", WM_CREATE, kSent, 0, 0},
         {"top", WM_SIZE, kSent | kWParam | kLParam, SIZE_RESTORED, MAKELPARAM(200, 100)},
         {"top", WM_MOVE, kSent | kLParam, 0, MAKELPARAM(10, 20)},
@@ -36,6 +37,7 @@ TEST_F(WindowTest, CreatingAVisibleChildShowsItWithoutActivation) {
     ASSERT_NE(child, nullptr);
     static const std::vector<Expected> kCreateChild = {
         {"child", WM_NCCREATE, kSent, 0, 0},
+        {"child", WM_NCCALCSIZE, kSent, 0, 0},
         {"child", WM_CREATE, kSent, 0, 0},
         {"child", WM_SIZE, kSent | kWParam | kLParam, SIZE_RESTORED, MAKELPARAM(30, 40)},
         {"child", WM_MOVE, kSent | kLParam, 0, MAKELPARAM(5, 6)},
@@ -103,9 +105,10 @@ TEST_F(WindowTest, CreateFailsForUnknownClassMissingParentOrARefusingProcedure) 
     HWND wnd = CreateWindowExA(0, "Refuser", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(wnd, nullptr);
     const auto &log = MessageLog::Get().Entries();
-    ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[2].message, static_cast<UINT>(WM_DESTROY));
-    EXPECT_EQ(log[3].message, static_cast<UINT>(WM_NCDESTROY));
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[1].message, static_cast<UINT>(WM_NCCALCSIZE));
+    EXPECT_EQ(log[3].message, static_cast<UINT>(WM_DESTROY));
+    EXPECT_EQ(log[4].message, static_cast<UINT>(WM_NCDESTROY));
     EXPECT_FALSE(IsWindow(log[0].window));
 }
 
@@ -260,6 +263,7 @@ TEST_F(WindowTest, MovingAChildSendsPositionMessagesAndRepaintsBothPlaces) {
     EXPECT_TRUE(MoveWindow(child, 50, 10, 20, 30, TRUE));
     static const std::vector<Expected> kMove = {
         {"child", WM_WINDOWPOSCHANGING, kSent, 0, 0},
+        {"child", WM_NCCALCSIZE, kSent, 0, 0},
         {"child", WM_WINDOWPOSCHANGED, kSent, 0, 0},
         {"child", WM_MOVE, kSent | kLParam, 0, MAKELPARAM(50, 10)},
         {"child", WM_SIZE, kSent | kWParam | kLParam, SIZE_RESTORED, MAKELPARAM(20, 30)},
