@@ -24,8 +24,9 @@ RECT CentredOn(const RECT &area, int width, int height) {
 // The dialog's outer rectangle: the template gives its client size, and its
 // position in the owner's client coordinates unless DS_ABSALIGN.
 RECT DialogRect(const ParsedDialogTemplate &t, HWND owner) {
-    SIZE outer = OuterSizeForClient(t.style, t.exStyle, t.menu.present,
-                                    SIZE{DluToPixelsX(t.cx), DluToPixelsY(t.cy)});
+    // The template's menu is not attached (menus cannot be loaded from
+    // resources yet), so the frame has no menu bar.
+    SIZE outer = OuterSizeForClient(t.style, t.exStyle, false, SIZE{DluToPixelsX(t.cx), DluToPixelsY(t.cy)});
     if (t.style & DS_CENTER) {
         RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         Window *ownerWindow = Find(owner);

@@ -6,11 +6,12 @@
 
 namespace kv::user {
 
-// Frames have no insets on this window system yet and dialog menus are not
-// loaded, so the outer size is the client size; this is the one place to
-// add the frame when windows get one.
-inline SIZE OuterSizeForClient(DWORD /*style*/, DWORD /*exStyle*/, bool /*hasMenu*/, SIZE client) {
-    return client;
+// The frame the host puts around a window of these styles, and the menu
+// bar when the dialog has a menu.
+inline SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, SIZE client) {
+    RECT r{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&r, style, hasMenu ? TRUE : FALSE, exStyle);
+    return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace kv::user

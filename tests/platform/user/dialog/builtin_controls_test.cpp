@@ -128,9 +128,25 @@ TEST_F(ControlsTest, LabelsAndGroupBoxesAreTransparentToTheMouse) {
     HWND notify = Control("Static", "L", SS_LEFT | SS_NOTIFY, 0, 0, 10, 10, 2);
     HWND group = Control("Button", "G", BS_GROUPBOX, 0, 0, 10, 10, 3);
     HWND push = Control("Button", "P", BS_PUSHBUTTON, 0, 0, 10, 10, 4);
-    EXPECT_EQ(SendMessageA(label, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
-    EXPECT_EQ(SendMessageA(notify, WM_NCHITTEST, 0, 0), HTCLIENT);
-    EXPECT_EQ(SendMessageA(group, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+    POINT inside{5, 5};
+    ClientToScreen(dlg, &inside);
+    const LPARAM at = MAKELPARAM(inside.x, inside.y);
+    EXPECT_EQ(SendMessageA(label, WM_NCHITTEST, 0, at), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageA(notify, WM_NCHITTEST, 0, at), HTCLIENT);
+    EXPECT_EQ(SendMessageA(group, WM_NCHITTEST, 0, at), HTTRANSPARENT);
+    EXPECT_EQ(SendMessageA(push, WM_NCHITTEST, 0, at), HTCLIENT);
+    // A click through the label and the group box lands on the push
+    // button under them (the SS_NOTIFY label is moved away first).
+    MoveWindow(notify, 50, 50, 10, 10, FALSE);
+    KvTestPump();
+    MessageLog::Get().Clear();
+    KvTestMouseDown(inside.x, inside.y);
+    KvTestMouseUp(inside.x, inside.y);
+    KvTestPump();
+    bool clicked = false;
+    for (const usertest::Logged &m : MessageLog::Get().Entries())
+        clicked |= m.window == dlg && m.message == WM_COMMAND && m.wParam == MAKEWPARAM(4, BN_CLICKED);
+    EXPECT_TRUE(clicked);
     EXPECT_EQ(SendMessageA(label, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
     EXPECT_EQ(SendMessageA(group, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
     EXPECT_EQ(SendMessageA(push, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);

@@ -71,7 +71,7 @@ TEST_F(DialogTest, CreationSendsTheFontThenInitDialogAndFocusesTheFirstTabStop) 
     TemplateBuilder t(WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, "create");
     t.Item(kLogControlClass, "label", WS_CHILD | WS_VISIBLE, 1, 1, 10, 8, 10);
     t.Item(kLogControlClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 1, 10, 10, 8, 11);
-    MessageLog::Get().Ignore({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+    MessageLog::Get().Ignore({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
                               WM_WINDOWPOSCHANGED, WM_PAINT, WM_ERASEBKGND, WM_NCACTIVATE, WM_ACTIVATEAPP,
                               WM_GETDLGCODE, WM_CTLCOLORDLG, WM_SETCURSOR});
     HWND dlg = Create(t);
@@ -99,7 +99,7 @@ TEST_F(DialogTest, InitDialogReturningFalseLeavesTheFocusAlone) {
     Answers().initDialog = FALSE;
     TemplateBuilder t(WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, "no focus", nullptr, nullptr);
     t.Item(kLogControlClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 1, 10, 10, 8, 11);
-    MessageLog::Get().Ignore({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+    MessageLog::Get().Ignore({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
                               WM_WINDOWPOSCHANGED, WM_PAINT, WM_ERASEBKGND, WM_NCACTIVATE, WM_ACTIVATEAPP,
                               WM_GETDLGCODE, WM_CTLCOLORDLG, WM_SETCURSOR, WM_ACTIVATE});
     HWND dlg = Create(t);

@@ -137,16 +137,19 @@ TEST_F(ModalTest, TheBoxIsOwnedByTheTopLevelCentredOnItAndCaptioned) {
     HWND box = nullptr;
     RECT boxRect{}, ownerRect{};
     char caption[32] = {};
+    COLORREF iconPixel = CLR_INVALID;
     WhenTimerArrives([&] {
         box = GetActiveWindow();
         GetWindowRect(box, &boxRect);
         GetWindowTextA(box, caption, sizeof caption);
+        iconPixel = KvTestGetClientPixel(box, 28, 16);  // the information icon's blue disc
         Press({VK_RETURN});
     });
     MessageBoxA(child, "text", "DE16VUDA Error", MB_OK | MB_ICONINFORMATION);
     ASSERT_NE(box, nullptr);
     GetWindowRect(owner, &ownerRect);
     EXPECT_STREQ(caption, "DE16VUDA Error");
+    EXPECT_EQ(iconPixel, RGB(0, 0, 255));
     EXPECT_NEAR((boxRect.left + boxRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1);
     EXPECT_NEAR((boxRect.top + boxRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
 }
@@ -187,6 +190,27 @@ TEST_F(ModalTest, AQuitEndsTheBoxAndIsPostedAgain) {
     EXPECT_EQ(code, 3);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+// Presses Escape the first time the loop would wait; gives up with a quit
+// if it is asked again and again.
+void PressEscapeWhenIdle(DWORD, void *context) {
+    int &calls = *static_cast<int *>(context);
+    if (++calls == 1) {
+        Press({VK_ESCAPE});
+    } else if (calls > 3) {
+        PostQuitMessage(1);
+    }
+}
+
+TEST_F(ModalTest, TheIdleHookDrivesTheBoxWhileItsLoopWaits) {
+    int calls = 0;
+    KvTestSetIdleHook(PressEscapeWhenIdle, &calls);
+    const int answer = MessageBoxA(child, "Save the settings?", "Mixer", MB_OKCANCEL | MB_ICONQUESTION);
+    KvTestSetIdleHook(nullptr, nullptr);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(KvTestQuitPosted(nullptr));
 }
 
 int CALLBACK AnswerNo(HWND, LPCSTR, LPCSTR, UINT, void *) { return IDNO; }
