@@ -102,24 +102,12 @@ LRESULT GroupBoxMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT CALLBACK ButtonProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (std::optional<LRESULT> common = CommonControlMessage(wnd, msg, wParam, lParam)) return *common;
     const bool push = IsPushButton(StyleOf(wnd));
     switch (msg) {
     case WM_PAINT:
         PaintButton(wnd);
         return 0;
-    case WM_SETTEXT: {
-        LRESULT result = DefWindowProcA(wnd, msg, wParam, lParam);
-        InvalidateRect(wnd, nullptr, TRUE);
-        return result;
-    }
-    case WM_ENABLE:
-        InvalidateRect(wnd, nullptr, TRUE);
-        return 0;
-    case WM_SETFONT:
-        StoreControlFont(wnd, wParam, lParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ControlFont(wnd));
     case WM_GETDLGCODE:
         return DialogCode(wnd);
     case BM_SETSTYLE:

@@ -24,4 +24,24 @@ void StoreControlFont(HWND wnd, WPARAM font, LPARAM redraw) {
 
 HFONT ControlFont(HWND wnd) { return reinterpret_cast<HFONT>(ControlLong(wnd, kControlFontOffset)); }
 
+std::optional<LRESULT> CommonControlMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcA(wnd, msg, wParam, lParam);
+        InvalidateRect(wnd, nullptr, TRUE);
+        return result;
+    }
+    case WM_ENABLE:
+        InvalidateRect(wnd, nullptr, TRUE);
+        return 0;
+    case WM_SETFONT:
+        StoreControlFont(wnd, wParam, lParam);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(ControlFont(wnd));
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace kv::user

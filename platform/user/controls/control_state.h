@@ -2,6 +2,8 @@
 // ask their parent for colours.  Internal to the platform library.
 #pragma once
 
+#include <optional>
+
 #include "windows.h"
 
 namespace kv::user {
@@ -25,5 +27,9 @@ HBRUSH ParentColours(HWND control, HDC dc, UINT ctlColorMsg);
 // (repainting when lParam says so), WM_GETFONT returns it.
 void StoreControlFont(HWND wnd, WPARAM font, LPARAM redraw);
 HFONT ControlFont(HWND wnd);
+
+// The messages every built-in control answers alike: a new text or enabled
+// state repaints, fonts are kept.  No value for any other message.
+std::optional<LRESULT> CommonControlMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace kv::user

@@ -81,15 +81,10 @@ LRESULT SetIcon(HWND wnd, HICON icon) {
     return old;
 }
 
-LRESULT SetText(HWND wnd, LPARAM text) {
-    LRESULT result = DefWindowProcA(wnd, WM_SETTEXT, 0, text);
-    InvalidateRect(wnd, nullptr, TRUE);
-    return result;
-}
-
 }  // namespace
 
 LRESULT CALLBACK StaticProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (std::optional<LRESULT> common = CommonControlMessage(wnd, msg, wParam, lParam)) return *common;
     switch (msg) {
     case WM_NCCREATE:
         LoadIconFromTitle(wnd, reinterpret_cast<const CREATESTRUCTA *>(lParam));
@@ -101,16 +96,6 @@ LRESULT CALLBACK StaticProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the paint fills the whole control
-    case WM_SETTEXT:
-        return SetText(wnd, lParam);
-    case WM_ENABLE:
-        InvalidateRect(wnd, nullptr, TRUE);
-        return 0;
-    case WM_SETFONT:
-        StoreControlFont(wnd, wParam, lParam);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ControlFont(wnd));
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case STM_SETICON:
