@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build
 # needs are present.  As root it installs what is missing; otherwise it prints
 # the one apt-get line to run and stops.
-KV_PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev"
+KV_PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libasound2-dev libfreetype-dev fonts-liberation2"
 
 kv_ensure_packages() {
     local missing=() p

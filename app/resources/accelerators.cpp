@@ -69,12 +69,15 @@ constexpr Accelerator kAccelerators[kAcceleratorCount] = {
 
 std::vector<BYTE> BuildAcceleratorTable()
 {
+    // The resource form: flags, key, command and a padding word per entry,
+    // the last entry's flags marked 0x80.
     ResourceWriter out;
     for (const Accelerator &a : kAccelerators) {
-        out.Byte(a.modifiers);
-        out.Byte(0);
+        const bool last = &a == &kAccelerators[kAcceleratorCount - 1];
+        out.Word(static_cast<WORD>(a.modifiers | (last ? 0x80 : 0)));
         out.Word(static_cast<WORD>(a.key));
         out.Word(a.command);
+        out.Word(0);
     }
     return out.Bytes();
 }

@@ -10,8 +10,9 @@
  * - the menu: a MENUITEMTEMPLATEHEADER (version 0, offset 0), then items of
  *   option flags, an id (not for pop-ups) and a UTF-16 text, MF_END marking
  *   the last item of each level;
- * - the accelerator table: ACCEL entries of 6 bytes (fVirt, a padding byte,
- *   the key, the command), as CreateAcceleratorTable takes them. */
+ * - the accelerator table: entries of 8 bytes (flags, key, command, a
+ *   padding word), the last one's flags marked 0x80, as LoadAcceleratorsA
+ *   reads them. */
 #ifndef KV_APP_RESOURCES_RESOURCES_H
 #define KV_APP_RESOURCES_RESOURCES_H
 

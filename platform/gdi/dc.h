@@ -16,6 +16,7 @@ struct DcState {
     int rop2 = R2_COPYPEN;
     int polyFillMode = ALTERNATE;
     int bkMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     POINT position{0, 0};

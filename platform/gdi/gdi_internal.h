@@ -71,6 +71,7 @@ struct ObjectCounts {
     int regions = 0;
     int dcs = 0;
     int bitmaps = 0;
+    int fonts = 0;
 };
 ObjectCounts LiveObjectCounts();
 

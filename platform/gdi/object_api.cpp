@@ -78,6 +78,7 @@ KV_API int WINAPI GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
         lb.lbHatch = 0;
         return CopyOut(lb, size, buffer);
     }
+    case Kind::Font: return CopyOut(static_cast<FontObject *>(o)->logFont, size, buffer);
     default: return 0;
     }
 }
@@ -90,4 +91,5 @@ KV_API void KvTestGetGdiCounts(KVTEST_GDI_COUNTS *counts) {
     counts->regions = live.regions;
     counts->dcs = live.dcs;
     counts->bitmaps = live.bitmaps;
+    counts->fonts = live.fonts;
 }

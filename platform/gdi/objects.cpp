@@ -32,7 +32,7 @@ int *CounterFor(ObjectCounts &c, Kind kind) {
     case Kind::Dc:
     case Kind::MemDc: return &c.dcs;
     case Kind::Bitmap: return &c.bitmaps;
-    case Kind::Font: return nullptr;
+    case Kind::Font: return &c.fonts;
     }
     return nullptr;
 }
@@ -94,10 +94,9 @@ HGDIOBJ StockObject(int index) {
         s[WHITE_PEN] = AddStock(std::make_unique<PenObject>(PS_SOLID, 1, RGB(255, 255, 255)));
         s[BLACK_PEN] = AddStock(std::make_unique<PenObject>(PS_SOLID, 1, RGB(0, 0, 0)));
         s[NULL_PEN] = AddStock(std::make_unique<PenObject>(PS_NULL, 1, 0));
-        // Fonts exist so that font handles can be passed about and selected;
-        // this layer draws no text.
-        for (int i : {10, 11, 12, SYSTEM_FONT, 14, 16, DEFAULT_GUI_FONT}) {
-            s[static_cast<size_t>(i)] = AddStock(std::make_unique<FontObject>());
+        for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
+                      SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT}) {
+            s[static_cast<size_t>(i)] = AddStock(std::make_unique<FontObject>(StockLogFont(i)));
         }
         return s;
     }();

@@ -46,8 +46,11 @@ struct BrushObject final : GdiObject {
     COLORREF color;
 };
 
+// What the program asked for; the text engine (gdi/text) picks the size and
+// face it draws with from this.
 struct FontObject final : GdiObject {
-    FontObject() : GdiObject(Kind::Font) {}
+    explicit FontObject(const LOGFONTA &lf) : GdiObject(Kind::Font), logFont(lf) {}
+    LOGFONTA logFont;
 };
 
 struct BitmapObject final : GdiObject {
@@ -82,6 +85,8 @@ inline RegionObject *FindRegion(HGDIOBJ h) { return FindAs<RegionObject>(h, Kind
 HGDIOBJ StockObject(int index);
 HBITMAP DefaultBitmap();  // the 1x1 bitmap every memory DC starts with
 HBRUSH SysColorBrush(int index);
+// What a stock font asks for (gdi/text/stock_fonts.cpp).
+LOGFONTA StockLogFont(int index);
 
 // A new region object; null when out of handles.
 HRGN NewRegion(const Region &region);

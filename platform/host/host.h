@@ -133,8 +133,12 @@ public:
     virtual void ActivateForeignWindow(ForeignId, bool /*restore*/) {}
 };
 
-// The host in use.  The first call chooses one by $KV_HOST from the table
-// of hosts in host.cpp ("headless", also the default when unset or unknown).
+// Opens the host that $KV_HOST names ("headless", also the default when
+// unset), once.  On failure returns false with one line for stderr in
+// `error` ("program: why").
+bool Open(std::string *error);
+// The host in use, opened at first use; a host that cannot be opened ends
+// the process with its error line and exit code 1.
 Host &Current();
 // Replaces the host (tests install a fresh headless host at each reset).
 void Install(std::unique_ptr<Host> host);

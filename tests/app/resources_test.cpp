@@ -234,14 +234,16 @@ TEST(ResourcesTest, MainMenu)
 TEST(ResourcesTest, AcceleratorKeys)
 {
     const std::vector<BYTE> &bytes = AcceleratorTable();
-    ASSERT_EQ(bytes.size(), 38u * 6);
+    ASSERT_EQ(bytes.size(), 38u * 8);
     ResourceReader in(bytes);
     std::vector<std::string> keys;
     while (!in.AtEnd()) {
-        const uint8_t fVirt = in.U8();
-        EXPECT_EQ(in.U8(), 0) << "padding";
+        const uint16_t flags = in.U16();
         const uint16_t key = in.U16();
         const uint16_t command = in.U16();
+        EXPECT_EQ(in.U16(), 0) << "padding";
+        EXPECT_EQ((flags & 0x80) != 0, in.AtEnd()) << "only the last entry ends the table";
+        const uint8_t fVirt = static_cast<uint8_t>(flags & 0x7F);
         // Every entry is a virtual key that does not highlight the menu.
         EXPECT_EQ(fVirt & 0x03, 0x03);
         EXPECT_EQ(fVirt & ~0x0F, 0);

@@ -108,6 +108,18 @@ KV_API LPVOID WINAPI LockResource(HGLOBAL resource);
 KV_API DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
 KV_API BOOL WINAPI FreeResource(HGLOBAL resource);
 
+/* ---- the program's entry ----
+ * A program defines WinMain; the platform's small entry library (kvwinmain)
+ * supplies main, which opens the host ($KV_HOST; one line on stderr and exit
+ * code 1 when it cannot be opened), registers the program's resources
+ * through KvRegisterProgramResources when the program defines it, and
+ * returns WinMain's result as the exit code.  The show state is
+ * SW_SHOWNORMAL, or the number in $KV_SHOWCMD. */
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+typedef int(WINAPI *KV_WINMAIN)(HINSTANCE, HINSTANCE, LPSTR, int);
+typedef void (*KV_REGISTER_RESOURCES)(HINSTANCE);
+KV_API int WINAPI KvRunWinMain(int argc, char **argv, KV_WINMAIN winMain, KV_REGISTER_RESOURCES registerResources);
+
 /* ---- strings ---- */
 KV_API LPSTR WINAPI lstrcpyA(LPSTR dst, LPCSTR src);
 KV_API LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int size);
