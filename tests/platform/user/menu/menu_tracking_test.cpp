@@ -97,6 +97,18 @@ protected:
 
 WPARAM W(HMENU m) { return reinterpret_cast<WPARAM>(m); }
 
+// What Alt or F10 pressed and released alone brings before the menu opens.
+std::vector<Expected> KeyAloneOpens(UINT vk, std::vector<Expected> then) {
+    std::vector<Expected> all = {
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, vk, 0},
+        {"child", WM_SYSKEYUP, kPosted | kWParam, vk, 0},
+        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
+        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
+    };
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+}
+
 // What Alt+letter brings before the pop-up opens: the keys reach the focus
 // window, its WM_SYSCHAR becomes SC_KEYMENU, and menu mode begins.
 std::vector<Expected> AltLetterOpens(char upper, std::vector<Expected> then) {
@@ -119,18 +131,14 @@ TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     Tap(VK_DOWN);    // wraps to "&Recording..."
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt pressed and released alone, Down, Down, Down, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
         {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(settings), MAKELPARAM(0, 0)},
         {"frame", WM_EXITMENULOOP, kSent | kWParam, FALSE, 0},
         {"frame", WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(kRecording, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},  // the menu is gone by then
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Down, Down, Down, Enter");
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "no pop-up window is left";
@@ -143,12 +151,8 @@ TEST_F(MenuTrackingTest, EachSelectionIsAnnouncedWithMenuSelect) {
     Tap(VK_DOWN);
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt, Down, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_MENUSELECT, kSent | kWParam | kLParam, MAKEWPARAM(0, MF_HILITE | MF_POPUP),
          static_cast<LPARAM>(W(bar))},
@@ -159,7 +163,7 @@ TEST_F(MenuTrackingTest, EachSelectionIsAnnouncedWithMenuSelect) {
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(kRecording, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Down, Enter");
 }
 
@@ -169,18 +173,14 @@ TEST_F(MenuTrackingTest, F10ThenRightMovesAlongTheBarWithoutOpening) {
     Tap(VK_RETURN);  // opens it on "&Lock L/R Vol"
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_F10, {
         // F10, Right, Enter, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_F10, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_F10, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(options), MAKELPARAM(1, 0)},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(kLock, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "F10, Right, Enter, Enter");
 }
 
@@ -260,17 +260,13 @@ TEST_F(MenuTrackingTest, AltPressedAgainClosesTheMenu) {
     Tap(VK_MENU);
     Tap('T');  // the menu is closed: T is the program's accelerator again
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt, Alt, T
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kSent | kWParam, MAKEWPARAM(310, 1), 0},
         {"child", WM_KEYUP, kPosted | kWParam, 'T', 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Alt, T");
 }
 
