@@ -92,6 +92,11 @@ KV_API void KvTestActivate(HWND wnd);
 KV_API void KvTestRequestClose(HWND wnd);     /* the title bar's close button */
 KV_API void KvTestIconify(HWND wnd, BOOL iconic);
 
+/* The frame the headless host reports around top-level windows from now on
+ * (insets of the window rectangle), as a window manager's frame would be;
+ * none after a reset. */
+KV_API void KvTestSetFrameInsets(int left, int top, int right, int bottom);
+
 /* Top-level windows of other programs, for FindWindowA to find: returns an
  * id for KvTestForeignWindowState. */
 KV_API int KvTestAddForeignWindow(LPCSTR className, LPCSTR title, BOOL iconic);
