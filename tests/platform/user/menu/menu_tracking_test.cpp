@@ -124,6 +124,24 @@ std::vector<Expected> AltLetterOpens(char upper, std::vector<Expected> then) {
     return all;
 }
 
+// "&File": "&Checked" (checked), "&Greyed" (greyed), a separator,
+// "&Normal", and "&More", which cascades to "&Inner" (command 4).
+void UseFileMenu(HWND frame, HMENU *file, HMENU *more) {
+    *file = CreatePopupMenu();
+    AppendMenuA(*file, MF_STRING | MF_CHECKED, 1, "&Checked");
+    AppendMenuA(*file, MF_STRING | MF_GRAYED, 2, "&Greyed");
+    AppendMenuA(*file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(*file, MF_STRING, 3, "&Normal");
+    *more = CreatePopupMenu();
+    AppendMenuA(*more, MF_STRING, 4, "&Inner");
+    AppendMenuA(*file, MF_POPUP, reinterpret_cast<UINT_PTR>(*more), "&More");
+    HMENU own = CreateMenu();
+    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(*file), "&File");
+    HMENU old = GetMenu(frame);
+    SetMenu(frame, own);
+    DestroyMenu(old);
+}
+
 TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     Tap(VK_MENU);
     Tap(VK_DOWN);    // opens "&Settings" on its first item
@@ -332,6 +350,55 @@ TEST_F(MenuTrackingTest, APressOnTheBarOpensItsPopupAndAClickChoosesAnItem) {
     EXPECT_SEQUENCE(expected, "click Settings, click Exit");
 }
 
+TEST_F(MenuTrackingTest, InsideAHostFrameThePopupLiesUnderTheBarAndTheMouseFindsItsItems) {
+    DestroyWindow(frame);
+    KvTestSetFrameInsets(4, 22, 4, 4);
+    frame = CreateWindowExA(0, "MenuFrame", "framed", WS_VISIBLE | WS_CAPTION, 100, 100, 300, 200, nullptr,
+                            nullptr, nullptr, nullptr);
+    MessageLog::Get().Name(frame, "frame");
+    SetFocus(frame);
+    HMENU file = nullptr, more = nullptr;
+    UseFileMenu(frame, &file, &more);
+    POINT o{0, 0};
+    ClientToScreen(frame, &o);
+    client = o;
+    ASSERT_EQ(client.y, 100 + 22 + GetSystemMetrics(SM_CYMENU));
+    KvTestPump();
+
+    bool probed = false;
+    onInitMenuPopup = [&](HMENU popup) {
+        if (popup != more) return;
+        HWND window = FindWindowA("#32768", nullptr);
+        ASSERT_NE(window, nullptr);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        EXPECT_EQ(origin.x, client.x) << "the pop-up starts under the bar item";
+        EXPECT_EQ(origin.y, client.y);
+        UpdateWindow(window);
+        EXPECT_EQ(KvTestGetClientPixel(window, 20, 70), GetSysColor(COLOR_HIGHLIGHT)) << "\"&More\", selected";
+        probed = true;
+    };
+    KvTestKeyDown(VK_MENU);
+    Tap('F');
+    KvTestKeyUp(VK_MENU);
+    Tap(VK_UP);
+    Tap(VK_RIGHT);
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    Run();
+    EXPECT_TRUE(probed);
+
+    MessageLog::Get().Clear();
+    Click(POINT{client.x + 2, client.y - GetSystemMetrics(SM_CYMENU) / 2});  // "&File"
+    Click(POINT{client.x + 20, client.y + 52});                              // "&Normal"
+    Run();
+    const auto &entries = MessageLog::Get().Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(entries.back().wParam, MAKEWPARAM(3, 0));
+}
+
 TEST_F(MenuTrackingTest, TheFrameDestroyedWhileItsMenuIsOpenEndsTracking) {
     onInitMenuPopup = [&](HMENU) { DestroyWindow(frame); };
     Chord(VK_MENU, 'S');
@@ -365,24 +432,6 @@ TEST_F(MenuTrackingTest, TrackPopupMenuReturnsOrPostsTheCommand) {
     };
     EXPECT_SEQUENCE(expected, "TrackPopupMenu, click");
     EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x99), 0, 0, 0, 0, frame, nullptr));
-}
-
-// "&File": "&Checked" (checked), "&Greyed" (greyed), a separator,
-// "&Normal", and "&More", which cascades to "&Inner" (command 4).
-void UseFileMenu(HWND frame, HMENU *file, HMENU *more) {
-    *file = CreatePopupMenu();
-    AppendMenuA(*file, MF_STRING | MF_CHECKED, 1, "&Checked");
-    AppendMenuA(*file, MF_STRING | MF_GRAYED, 2, "&Greyed");
-    AppendMenuA(*file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(*file, MF_STRING, 3, "&Normal");
-    *more = CreatePopupMenu();
-    AppendMenuA(*more, MF_STRING, 4, "&Inner");
-    AppendMenuA(*file, MF_POPUP, reinterpret_cast<UINT_PTR>(*more), "&More");
-    HMENU own = CreateMenu();
-    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(*file), "&File");
-    HMENU old = GetMenu(frame);
-    SetMenu(frame, own);
-    DestroyMenu(old);
 }
 
 TEST_F(MenuTrackingTest, CascadingPopupsOpenByRightAndEnterAndCloseByLeft) {
