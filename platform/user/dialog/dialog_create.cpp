@@ -11,9 +11,16 @@
 namespace kv::user {
 namespace {
 
-// The font a DS_SETFONT template names.  The text engine is not in yet, so
-// the dialog and its controls are told of a null font (the default).
-HFONT TemplateFont(const ParsedDialogTemplate &) { return nullptr; }
+// The font a DS_SETFONT template names, at the screen's 96 pixels per inch.
+HFONT TemplateFont(const ParsedDialogTemplate &t) {
+    LOGFONTA font{};
+    font.lfHeight = -RoundedMulDiv(t.pointSize, 96, 72);
+    font.lfWeight = t.weight != 0 ? t.weight : FW_NORMAL;
+    font.lfItalic = t.italic ? 1 : 0;
+    font.lfCharSet = t.charset;
+    t.face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectA(&font);
+}
 
 RECT CentredOn(const RECT &area, int width, int height) {
     int x = area.left + (area.right - area.left - width) / 2;
