@@ -96,11 +96,9 @@ RECT GroupBoxFrame(const RECT &client, int lineHeight) {
 
 void PaintButton(HWND wnd) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    if (dc == nullptr) return;
     RECT client;
-    GetClientRect(wnd, &client);
-    if (HFONT font = ControlFont(wnd)) SelectObject(dc, font);
+    HDC dc = BeginControlPaint(wnd, &ps, &client);
+    if (dc == nullptr) return;
     const DWORD style = static_cast<DWORD>(GetWindowLongA(wnd, GWL_STYLE));
     if (ButtonType(style) == BS_GROUPBOX) {
         PaintGroupBox(wnd, dc, client);

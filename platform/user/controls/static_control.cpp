@@ -45,13 +45,11 @@ void PaintShape(HDC dc, const RECT &rc, DWORD type) {
 
 void PaintStatic(HWND wnd) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    if (dc == nullptr) return;
     RECT rc;
-    GetClientRect(wnd, &rc);
+    HDC dc = BeginControlPaint(wnd, &ps, &rc);
+    if (dc == nullptr) return;
     const DWORD style = StyleOf(wnd);
     const DWORD type = style & SS_TYPEMASK;
-    if (HFONT font = ControlFont(wnd)) SelectObject(dc, font);
     HBRUSH brush = ParentColours(wnd, dc, WM_CTLCOLORSTATIC);
     if (type == SS_ICON) {
         if (brush != nullptr) FillRect(dc, &rc, brush);
