@@ -1,6 +1,6 @@
 #include "controls/checkbox_paint.h"
 
-#include "controls/checkbox.h"
+#include "controls/checkbox_data.h"
 #include "controls/checkbox_geometry.h"
 
 namespace {

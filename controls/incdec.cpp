@@ -1,5 +1,6 @@
-/* QXIncDec: class, state block, value rules, user actions and the window
- * procedure.  The drawing lives in incdec_paint.cpp. */
+/* QXIncDec: class, user actions and the window procedure.  The state block
+ * and its accessors live in incdec_data.cpp, the drawing in
+ * incdec_paint.cpp. */
 #include "controls/incdec.h"
 
 #include "controls/control_block.h"
@@ -14,25 +15,6 @@ BOOL incDecKeyHeld = FALSE;
 static HWND incDecKeyWindow = NULL;
 
 namespace {
-
-/* The state block of one window, in moveable memory. */
-struct IncDecData {
-    LONG min;
-    LONG value;
-    LONG max;
-    LONG pressState;
-};
-static_assert(sizeof(IncDecData) == 16, "the block layout is fixed");
-
-/* The upper bound is applied last, so an inverted range yields max. */
-LONG IncDecClamp(LONGLONG value, const IncDecData &data)
-{
-    if (value < data.min)
-        value = data.min;
-    if (value > data.max)
-        value = data.max;
-    return static_cast<LONG>(value);
-}
 
 /* Shows `half` pushed in.  Only the half that changes look is repainted, or
  * the whole inside when the press moves straight from the other half; the
@@ -60,6 +42,15 @@ void IncDecRelease(HWND wnd)
     UpdateWindow(wnd);
 }
 
+/* Whether the mouse press still runs on this control.  The parent may show
+ * a box while it handles a step; the box cancels the press (WM_CANCELMODE
+ * to the capture) and takes the button release, so a press must look again
+ * after every step before it goes on. */
+BOOL IncDecMousePressGoesOn(HWND wnd)
+{
+    return incDecMouseTracking && GetCapture() == wnd;
+}
+
 /* A press that newly lands on a half steps at once and starts the 200 ms
  * delay afresh; staying on the same half does nothing. */
 void IncDecPressAndStep(HWND wnd, const IncDecLayout &layout, LONG half)
@@ -67,50 +58,51 @@ void IncDecPressAndStep(HWND wnd, const IncDecLayout &layout, LONG half)
     if (!IncDecPressHalf(wnd, layout, half))
         return;
     IncDecStep(wnd, half == INCDEC_PRESS_UPPER ? 1 : -1);
+    if (!IncDecMousePressGoesOn(wnd))
+        return;
     KillTimer(wnd, INCDEC_TIMER_DELAY);
     KillTimer(wnd, INCDEC_TIMER_REPEAT);
     SetTimer(wnd, INCDEC_TIMER_DELAY, INCDEC_DELAY_MS, NULL);
 }
 
-/* At a button press and at every tracked mouse move.  Off both halves the
- * press ends through a button release posted to ourselves, and coming back
- * does not resume it.  TRUE when the point is on a half. */
-BOOL IncDecTrackPoint(HWND wnd, POINT point)
+/* At every tracked mouse move.  Off both halves the press ends through a
+ * button release posted to ourselves, and coming back does not resume it. */
+void IncDecTrackPoint(HWND wnd, POINT point)
 {
     const IncDecLayout layout = IncDecHalves(wnd);
     const int half = IncDecHalfAt(layout, point);
     if (half == INCDEC_PRESS_NONE) {
         PostMessageA(wnd, WM_LBUTTONUP, 0, 0);
-        return FALSE;
+        return;
     }
     IncDecPressAndStep(wnd, layout, half);
-    return TRUE;
 }
 
-/* Every keyboard repeat is a further key press and steps again; no timer. */
-BOOL IncDecKeyDown(HWND wnd, UINT vk)
+/* VK_UP or VK_DOWN.  Every keyboard repeat is a further key press and
+ * steps again; no timer. */
+void IncDecKeyDown(HWND wnd, UINT vk)
 {
-    if (vk != VK_UP && vk != VK_DOWN)
-        return FALSE;
     const IncDecLayout layout = IncDecHalves(wnd);
     const LONG half = vk == VK_UP ? INCDEC_PRESS_UPPER : INCDEC_PRESS_LOWER;
     IncDecPressHalf(wnd, layout, half);
     IncDecStep(wnd, half == INCDEC_PRESS_UPPER ? 1 : -1);
-    return TRUE;
 }
 
-/* The focus ring is inverted straight onto the screen, over whatever the
- * finished paint left there; the call at focus loss takes it away again. */
+/* The paint draws the ring while the control has the focus, so what is on
+ * screen shows the ring exactly when the focus is here.  At a focus change
+ * the ring is inverted straight onto the screen, which puts it on or takes
+ * it off wherever no paint is pending; then the pending paint, if any, is
+ * done, and draws the part it covers as the focus now is. */
 void IncDecFocusChanged(HWND wnd)
 {
-    UpdateWindow(wnd);
     HDC dc = GetDC(wnd);
-    if (dc == NULL)
-        return;
-    RECT client;
-    GetClientRect(wnd, &client);
-    DrawFocusRect(dc, &client);
-    ReleaseDC(wnd, dc);
+    if (dc != NULL) {
+        RECT client;
+        GetClientRect(wnd, &client);
+        DrawFocusRect(dc, &client);
+        ReleaseDC(wnd, dc);
+    }
+    UpdateWindow(wnd);
 }
 
 /* Ends the press without touching the capture, which the caller has dealt
@@ -133,21 +125,30 @@ void IncDecEndMousePress(HWND wnd)
 
 void IncDecOnCreate(HWND wnd)
 {
-    AttachControlBlock(wnd, sizeof(IncDecData));
+    IncDecAllocBlock(wnd);
     IncDecSetPressState(wnd, INCDEC_PRESS_NONE);
 }
 
-/* A held key cannot outlive the control that handled it: the release may
- * never reach another up/down control (the focus left with the window), and
- * until one hears it every up/down control would ignore the mouse.  Only the control that set the flag
- * clears it, so that destroying a bystander leaves a held key to its
- * release. */
+/* A held key cannot outlive the focus of the control that handled it, nor
+ * the control itself: its release goes wherever the focus is then, maybe to
+ * no up/down control at all, and until one heard it every up/down control
+ * would ignore the mouse.  Only the control that set the flag clears it, so
+ * that a bystander leaves a held key to its release. */
 void IncDecAbandonKey(HWND wnd)
 {
-    if (incDecKeyHeld && incDecKeyWindow == wnd)
+    if (incDecKeyWindow != wnd)
+        return;
+    incDecKeyWindow = NULL;
+    if (incDecKeyHeld) {
         incDecKeyHeld = FALSE;
-    if (incDecKeyWindow == wnd)
-        incDecKeyWindow = NULL;
+        IncDecRelease(wnd);
+    }
+}
+
+void IncDecOnKillFocus(HWND wnd)
+{
+    IncDecAbandonKey(wnd);
+    IncDecFocusChanged(wnd);
 }
 
 /* A press cannot outlive its window: left set, the class-wide flag would
@@ -167,14 +168,15 @@ void IncDecOnEnable(HWND wnd)
     InvalidateRect(wnd, NULL, TRUE);
 }
 
+/* The key counts as held before its step reaches the parent: should the
+ * parent move the focus meanwhile, the focus loss ends the key press. */
 void IncDecOnKeyDown(HWND wnd, UINT vk)
 {
-    if (incDecMouseTracking)
+    if (incDecMouseTracking || (vk != VK_UP && vk != VK_DOWN))
         return;
-    if (IncDecKeyDown(wnd, vk)) {
-        incDecKeyHeld = TRUE;
-        incDecKeyWindow = wnd;
-    }
+    incDecKeyHeld = TRUE;
+    incDecKeyWindow = wnd;
+    IncDecKeyDown(wnd, vk);
 }
 
 /* Whatever key is released, and whichever up/down control hears it. */
@@ -186,6 +188,7 @@ void IncDecOnKeyUp(HWND wnd)
     incDecKeyHeld = FALSE;
 }
 
+/* The repeat starts only if the step just sent left the press running. */
 void IncDecOnTimer(HWND wnd, UINT_PTR id)
 {
     const LONG state = IncDecGetPressState(wnd);
@@ -195,7 +198,8 @@ void IncDecOnTimer(HWND wnd, UINT_PTR id)
         IncDecStep(wnd, -1);
     if (id == INCDEC_TIMER_DELAY) {
         KillTimer(wnd, INCDEC_TIMER_DELAY);
-        SetTimer(wnd, INCDEC_TIMER_REPEAT, INCDEC_REPEAT_MS, NULL);
+        if (IncDecMousePressGoesOn(wnd))
+            SetTimer(wnd, INCDEC_TIMER_REPEAT, INCDEC_REPEAT_MS, NULL);
     }
 }
 
@@ -205,17 +209,24 @@ void IncDecOnMouseMove(HWND wnd, POINT point)
         IncDecTrackPoint(wnd, point);
 }
 
-/* A press on the ring or the separator only takes the focus. */
+/* A press on the ring or the separator only takes the focus (the release
+ * it posts finds no press).  A press on a half holds the mouse before its
+ * first step reaches the parent, so that a box shown then ends it. */
 void IncDecOnButtonDown(HWND wnd, POINT point)
 {
     if (incDecKeyHeld)
         return;
     if (GetFocus() != wnd)
         SetFocus(wnd);
-    if (IncDecTrackPoint(wnd, point)) {
-        incDecMouseTracking = TRUE;
-        SetCapture(wnd);
+    const IncDecLayout layout = IncDecHalves(wnd);
+    const int half = IncDecHalfAt(layout, point);
+    if (half == INCDEC_PRESS_NONE) {
+        PostMessageA(wnd, WM_LBUTTONUP, 0, 0);
+        return;
     }
+    incDecMouseTracking = TRUE;
+    SetCapture(wnd);
+    IncDecPressAndStep(wnd, layout, half);
 }
 
 void IncDecOnButtonUp(HWND wnd)
@@ -259,65 +270,6 @@ HWND IncDecCreate(int id, HWND parent, int x, int y, int width, int height)
     return CreateControlWindow(INCDEC_CLASS_NAME, 0, id, parent, x, y, width, height);
 }
 
-LONG IncDecGetValue(HWND wnd)
-{
-    return ControlField(wnd, &IncDecData::value);
-}
-
-LONG IncDecSetValue(HWND wnd, LONG value)
-{
-    LONG previous = 0;
-    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
-        previous = data.value;
-        if (data.min <= value && value <= data.max)
-            data.value = value;
-    });
-    return previous;
-}
-
-DWORD IncDecGetRange(HWND wnd)
-{
-    DWORD range = 0;
-    WithControlBlock<IncDecData>(wnd,
-                                 [&](IncDecData &data) { range = static_cast<DWORD>(MAKELONG(data.min, data.max)); });
-    return range;
-}
-
-DWORD IncDecSetRange(HWND wnd, LONG min, LONG max)
-{
-    DWORD previous = 0;
-    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
-        previous = static_cast<DWORD>(MAKELONG(data.min, data.max));
-        data.min = min;
-        data.max = max;
-        data.value = IncDecClamp(data.value, data);
-    });
-    return previous;
-}
-
-BOOL IncDecMoveValue(HWND wnd, LONG delta)
-{
-    BOOL changed = FALSE;
-    WithControlBlock<IncDecData>(wnd, [&](IncDecData &data) {
-        const LONG moved = IncDecClamp(static_cast<LONGLONG>(data.value) + delta, data);
-        changed = moved != data.value;
-        data.value = moved;
-    });
-    return changed;
-}
-
-LONG IncDecGetPressState(HWND wnd)
-{
-    return ControlField(wnd, &IncDecData::pressState);
-}
-
-LONG IncDecSetPressState(HWND wnd, LONG state)
-{
-    LONG previous = 0;
-    SwapControlField(wnd, &IncDecData::pressState, state, &previous);
-    return previous;
-}
-
 void IncDecStep(HWND wnd, LONG delta)
 {
     WPARAM code;
@@ -326,13 +278,6 @@ void IncDecStep(HWND wnd, LONG delta)
     else
         code = MAKEWPARAM(delta > 0 ? SB_TOP : SB_BOTTOM, 0);
     SendMessageA(GetParent(wnd), WM_VSCROLL, code, reinterpret_cast<LPARAM>(wnd));
-}
-
-IncDecLayout IncDecHalves(HWND wnd)
-{
-    RECT client;
-    GetClientRect(wnd, &client);
-    return IncDecComputeHalves(client.right, client.bottom, GetSystemMetrics(SM_CYBORDER));
 }
 
 LRESULT CALLBACK IncDecWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -345,8 +290,10 @@ LRESULT CALLBACK IncDecWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
         IncDecOnDestroy(wnd);
         break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
         IncDecFocusChanged(wnd);
+        break;
+    case WM_KILLFOCUS:
+        IncDecOnKillFocus(wnd);
         break;
     case WM_ENABLE:
         IncDecOnEnable(wnd);

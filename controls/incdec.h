@@ -18,7 +18,7 @@
 
 #include <windows.h>
 
-#include "controls/incdec_geometry.h"
+#include "controls/incdec_data.h"
 
 #define INCDEC_CLASS_NAME "QXIncDec"
 
@@ -34,28 +34,9 @@ ATOM IncDecRegisterClass(HINSTANCE instance);
  * instance.  Returns the window or NULL. */
 HWND IncDecCreate(int id, HWND parent, int x, int y, int width, int height);
 
-LONG IncDecGetValue(HWND wnd);
-/* Stores `value` only when min <= value <= max; no repaint, no
- * notification.  Returns the previous value, also when `value` is refused. */
-LONG IncDecSetValue(HWND wnd, LONG value);
-/* The range packed as MAKELONG(min, max). */
-DWORD IncDecGetRange(HWND wnd);
-/* Stores both bounds, then raises the value to min when below it and after
- * that lowers it to max when above it (so with min above max it becomes
- * max).  Returns the previous range, packed. */
-DWORD IncDecSetRange(HWND wnd, LONG min, LONG max);
-/* value + delta, clamped the same way, becomes the value.  Returns 1 when
- * the value changed, else 0. */
-BOOL IncDecMoveValue(HWND wnd, LONG delta);
-/* INCDEC_PRESS_NONE, INCDEC_PRESS_LOWER or INCDEC_PRESS_UPPER. */
-LONG IncDecGetPressState(HWND wnd);
-/* Stores the state without repainting; returns the previous one. */
-LONG IncDecSetPressState(HWND wnd, LONG state);
 /* Moves the value by `delta` (+1 or -1) and sends the parent the WM_VSCROLL
  * notification. */
 void IncDecStep(HWND wnd, LONG delta);
-/* The halves of the window's client area, as its input and paint see them. */
-IncDecLayout IncDecHalves(HWND wnd);
 
 LRESULT CALLBACK IncDecWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

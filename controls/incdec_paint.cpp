@@ -1,6 +1,6 @@
 #include "controls/incdec_paint.h"
 
-#include "controls/incdec.h"
+#include "controls/incdec_data.h"
 
 namespace {
 
@@ -83,5 +83,8 @@ void IncDecPaint(HWND wnd)
     if (IntersectRect(&met, &layout.lower, &ps.rcPaint))
         IncDecPaintHalf(wnd, dc, layout.lower, FALSE, lowerPushed, light, shadow);
     DeleteObject(shadow);
+    /* Over the finished outline, and only where this paint reaches. */
+    if (GetFocus() == wnd)
+        DrawFocusRect(dc, &client);
     EndPaint(wnd, &ps);
 }

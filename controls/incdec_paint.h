@@ -6,7 +6,8 @@
 
 /* Paints the update region from the window's current press state: the
  * framed face, the separator and each half that meets the update rectangle,
- * raised or pushed, with its arrow.  The focus ring is not painted here. */
+ * raised or pushed, with its arrow, and the focus ring while the control has
+ * the focus. */
 void IncDecPaint(HWND wnd);
 
 #endif

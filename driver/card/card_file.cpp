@@ -1,12 +1,13 @@
 #include "card/card_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -14,10 +15,14 @@ namespace korvn {
 
 namespace {
 
-// A lock held longer than this is taken for a stale one (a copied file, a
-// file kept across a reboot): the exchange fails instead of hanging, and
-// recreating the file mends it.
+// A lock held longer than this belongs to a process that hangs (stopped in
+// a debugger, say): the exchange fails instead of hanging with it.  A lock
+// of a process that died is gone with it.
 constexpr time_t kLockPatienceSeconds = 1;
+// While another process holds the card, the wait between two attempts grows
+// from the first to the last; exchanges last microseconds.
+constexpr long kFirstRetryNanoseconds = 2'000;
+constexpr long kLastRetryNanoseconds = 200'000;
 
 CardStatus Fault(CardFault fault, int error = 0) { return CardStatus{fault, error, 0, 0}; }
 
@@ -49,6 +54,55 @@ CardStatus DiagnoseWrongSize(int fd, std::uint64_t fileSize)
     return CardStatus{CardFault::WrongSize, 0, fileSize, 0};
 }
 
+int TryLock(int fd)
+{
+    int result;
+    do
+        result = flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// The exclusive lock of the file, waiting at most the patience.
+CardStatus LockWholeFile(int fd)
+{
+    if (TryLock(fd) == 0)
+        return {};
+    if (errno != EWOULDBLOCK)
+        return Fault(CardFault::LockBroken, errno);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const time_t deadline = now.tv_sec + kLockPatienceSeconds;
+    long wait = kFirstRetryNanoseconds;
+    for (;;) {
+        const timespec pause{0, wait};
+        nanosleep(&pause, nullptr);
+        wait = wait * 2 > kLastRetryNanoseconds ? kLastRetryNanoseconds : wait * 2;
+        if (TryLock(fd) == 0)
+            return {};
+        if (errno != EWOULDBLOCK)
+            return Fault(CardFault::LockBroken, errno);
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (now.tv_sec > deadline)
+            return Fault(CardFault::Busy);
+    }
+}
+
+void UnlockWholeFile(int fd) { flock(fd, LOCK_UN); }
+
+// Counts the forks of this process, as seen by the child: a file opened
+// under another count was opened by an ancestor and shares its lock.
+unsigned forkGeneration = 0;
+
+void CountFork() { ++forkGeneration; }
+
+void WatchForks()
+{
+    // Handlers of a module go away with it when it is unloaded.
+    static const bool watching = pthread_atfork(nullptr, nullptr, CountFork) == 0;
+    (void)watching;
+}
+
 CardStatus WritePowerOnImage(int fd)
 {
     if (fchmod(fd, 0600) != 0 || ftruncate(fd, sizeof(CardImage)) != 0)
@@ -56,10 +110,8 @@ CardStatus WritePowerOnImage(int fd)
     void* map = mmap(nullptr, sizeof(CardImage), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (map == MAP_FAILED)
         return Fault(CardFault::CannotCreate, errno);
-    const bool initialised = InitialiseCard(*static_cast<CardImage*>(map));
+    InitialiseCard(*static_cast<CardImage*>(map));
     munmap(map, sizeof(CardImage));
-    if (!initialised)
-        return Fault(CardFault::LockBroken);
     if (fsync(fd) != 0)
         return Fault(CardFault::CannotCreate, errno);
     return {};
@@ -79,6 +131,25 @@ CardStatus PublishIfMissing(const std::string& temp, const std::string& path)
     return Fault(CardFault::CannotCreate, errno);
 }
 
+// Renames `temp` over `path` while holding the lock of the file it
+// replaces, if there is one that can be opened and locked: an exchange
+// under way on the old file ends before it, and the next finds the new file.
+CardStatus ReplaceUnderTheOldLock(const std::string& temp, const std::string& path)
+{
+    const int old = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat info {};
+    const bool lockable = old >= 0 && fstat(old, &info) == 0 && S_ISREG(info.st_mode);
+    const bool locked = lockable && LockWholeFile(old).Ok();
+    CardStatus status;
+    if (rename(temp.c_str(), path.c_str()) != 0)
+        status = Fault(CardFault::CannotCreate, errno);
+    if (locked)
+        UnlockWholeFile(old);
+    if (old >= 0)
+        close(old);
+    return status;
+}
+
 }  // namespace
 
 CardStatus CreatePowerOnCard(const std::string& path, bool replaceExisting)
@@ -89,20 +160,37 @@ CardStatus CreatePowerOnCard(const std::string& path, bool replaceExisting)
         return Fault(CardFault::CannotCreate, errno);
     CardStatus status = WritePowerOnImage(fd);
     close(fd);
-    if (status.Ok()) {
-        if (replaceExisting) {
-            if (rename(temp.c_str(), path.c_str()) != 0)
-                status = Fault(CardFault::CannotCreate, errno);
-        } else {
-            status = PublishIfMissing(temp, path);
-        }
-    }
+    if (status.Ok())
+        status = replaceExisting ? ReplaceUnderTheOldLock(temp, path) : PublishIfMissing(temp, path);
     unlink(temp.c_str());  // gone already after a rename
     return status;
 }
 
-CardStatus CardFile::Open(const std::string& path)
+CardStatus CheckPathCanHoldCard(const std::string& path)
 {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return Fault(CardFault::Folder);
+        if (!S_ISREG(info.st_mode))
+            return Fault(CardFault::NotRegularFile);
+        if (info.st_uid != geteuid())
+            return Fault(CardFault::NotOwner);
+    }
+    // Only creating a file tells whether its folder takes one (a read-only
+    // or virtual file system, a folder that is not there).
+    std::string probe = path + ".new-XXXXXX";
+    const int fd = mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Fault(CardFault::CannotHoldCard, errno);
+    close(fd);
+    unlink(probe.c_str());
+    return {};
+}
+
+CardStatus CardFile::Open(const std::string& wanted)
+{
+    const std::string path = wanted;  // may be path_ itself
     Close();
     path_ = path;
     // When missing, the card is created and opened in a second round; what
@@ -110,6 +198,8 @@ CardStatus CardFile::Open(const std::string& path)
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0) {
+            if (errno == EISDIR)
+                return Fault(CardFault::Folder);
             if (errno != ENOENT)
                 return Fault(CardFault::CannotOpen, errno);
             const CardStatus created = CreatePowerOnCard(path, false);
@@ -143,6 +233,14 @@ CardStatus CardFile::Open(const std::string& path)
         }
         fd_ = fd;
         image_ = static_cast<CardImage*>(map);
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+        WatchForks();
+        forkGeneration_ = forkGeneration;
+        // Anything that happens between the open and the start of the watch
+        // is caught by the first exchange, which looks at the path anyway.
+        watch_.Start(path);
+        pathChecked_ = false;
         return status;
     }
     return Fault(CardFault::CannotOpen, ENOENT);
@@ -150,6 +248,7 @@ CardStatus CardFile::Open(const std::string& path)
 
 void CardFile::Close()
 {
+    watch_.Stop();
     if (image_ != nullptr)
         munmap(image_, sizeof(CardImage));
     if (fd_ >= 0)
@@ -158,50 +257,47 @@ void CardFile::Close()
     fd_ = -1;
 }
 
+CardStatus CardFile::CheckStillAtPath() const
+{
+    // The path, not the open file: a file renamed away or replaced must not
+    // go on as a second card beside the one at the path.  The same stat
+    // guards the mapping: touching a file cut shorter since it was mapped
+    // would raise SIGBUS.
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0)
+        return errno == ENOENT ? Fault(CardFault::Replaced) : Fault(CardFault::CannotOpen, errno);
+    if (info.st_dev != device_ || info.st_ino != inode_)
+        return Fault(CardFault::Replaced);
+    if (static_cast<std::uint64_t>(info.st_size) != sizeof(CardImage))
+        return DiagnoseWrongSize(fd_, static_cast<std::uint64_t>(info.st_size));
+    return {};
+}
+
 CardStatus CardFile::Lock()
 {
     if (image_ == nullptr)
         return Fault(CardFault::CannotOpen, EBADF);
-    // Touching the mapping of a file cut shorter since it was mapped would
-    // raise SIGBUS; one fstat guards against that and notices a file that
-    // was replaced under us.
-    struct stat info {};
-    if (fstat(fd_, &info) != 0)
-        return Fault(CardFault::CannotOpen, errno);
-    if (info.st_nlink == 0)
-        return Fault(CardFault::Replaced);
-    if (static_cast<std::uint64_t>(info.st_size) != sizeof(CardImage))
-        return DiagnoseWrongSize(fd_, static_cast<std::uint64_t>(info.st_size));
-    CardStatus status = FromImageFault(CheckImageHeader(*image_), *image_);
+    if (forkGeneration_ != forkGeneration) {
+        const CardStatus reopened = Open(path_);
+        if (!reopened.Ok())
+            return reopened;
+    }
+    CardStatus status = LockWholeFile(fd_);
     if (!status.Ok())
         return status;
-
-    pthread_mutex_t* mutex = &image_->lock.mutex;
-    int locked = pthread_mutex_trylock(mutex);
-    if (locked == EBUSY) {
-        timespec deadline{};
-        clock_gettime(CLOCK_MONOTONIC, &deadline);
-        deadline.tv_sec += kLockPatienceSeconds;
-        do
-            locked = pthread_mutex_clocklock(mutex, CLOCK_MONOTONIC, &deadline);
-        while (locked == EINTR);
+    // Under the lock: whoever replaces the file at the path holds the old
+    // one's lock while doing so, so what is seen here is settled.
+    if (watch_.Changed() || !pathChecked_) {
+        status = CheckStillAtPath();
+        pathChecked_ = status.Ok();
     }
-    if (locked == EOWNERDEAD) {
-        // Its holder died mid-exchange.  Every field is a whole value and a
-        // torn log entry is skipped by readers, so the card stays usable.
-        pthread_mutex_consistent(mutex);
-        locked = 0;
-    }
-    if (locked == ETIMEDOUT)
-        return Fault(CardFault::Busy);
-    if (locked != 0)
-        return Fault(CardFault::LockBroken, locked);
-    status = FromImageFault(CheckImage(*image_), *image_);
+    if (status.Ok())
+        status = FromImageFault(CheckImage(*image_), *image_);
     if (!status.Ok())
         Unlock();
     return status;
 }
 
-void CardFile::Unlock() { pthread_mutex_unlock(&image_->lock.mutex); }
+void CardFile::Unlock() { UnlockWholeFile(fd_); }
 
 }  // namespace korvn

@@ -11,8 +11,7 @@ namespace korvn {
 
 static_assert(std::is_standard_layout_v<CardImage>);
 static_assert(std::is_trivially_copyable_v<CardImage>);
-static_assert(sizeof(pthread_mutex_t) <= 64);
-static_assert(offsetof(CardImage, lock) == 16);
+static_assert(offsetof(CardImage, formerLock) == 16);
 static_assert(offsetof(CardImage, registers) == 80);
 
 ImageFault CheckImageHeader(const CardImage& card)
@@ -66,21 +65,13 @@ void ResetCardToPowerOn(CardImage& card)
     std::memset(card.log, 0, sizeof card.log);
 }
 
-bool InitialiseCard(CardImage& card)
+void InitialiseCard(CardImage& card)
 {
     std::memset(&card, 0, sizeof card);
     card.magic = kCardMagic;
     card.version = kCardVersion;
     card.size = sizeof(CardImage);
-    pthread_mutexattr_t attributes;
-    if (pthread_mutexattr_init(&attributes) != 0)
-        return false;
-    const bool ready = pthread_mutexattr_setpshared(&attributes, PTHREAD_PROCESS_SHARED) == 0 &&
-                       pthread_mutexattr_setrobust(&attributes, PTHREAD_MUTEX_ROBUST) == 0 &&
-                       pthread_mutex_init(&card.lock.mutex, &attributes) == 0;
-    pthread_mutexattr_destroy(&attributes);
     ResetCardToPowerOn(card);
-    return ready;
 }
 
 }  // namespace korvn

@@ -5,8 +5,6 @@
 #ifndef KV_DRIVER_CARD_IMAGE_H
 #define KV_DRIVER_CARD_IMAGE_H
 
-#include <pthread.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -48,12 +46,10 @@ struct CardImage {
     std::uint32_t version;
     std::uint32_t size;  // sizeof(CardImage), a second guard against foreign files
     std::uint32_t reserved0;
-    // Robust and process-shared: a process killed while holding it hands
-    // the next locker EOWNERDEAD instead of wedging the card.
-    union {
-        pthread_mutex_t mutex;
-        std::uint8_t bytes[64];
-    } lock;
+    // Never read.  Files of the first release kept a lock here; the lock is
+    // now the kernel's, on the open file (card_file.cpp), so that no byte of
+    // the file can wedge or crash a reader.
+    std::uint8_t formerLock[64];
     std::uint8_t registers[kRegisterCount];
     std::uint32_t unplugged;         // 0 or 1
     std::uint32_t failNext;          // exchanges still to fail
@@ -82,9 +78,8 @@ void SetPowerOnRegisters(std::uint8_t (&registers)[kRegisterCount]);
 // Everything but the header and the lock back to power-on: registers, no
 // faults, every source installed, an empty log.
 void ResetCardToPowerOn(CardImage& card);
-// A fresh image in place (zeroed first), lock included.  Returns false when
-// the lock cannot be initialised.
-bool InitialiseCard(CardImage& card);
+// A fresh image in place, zeroed first.
+void InitialiseCard(CardImage& card);
 
 }  // namespace korvn
 

@@ -28,6 +28,9 @@ std::vector<LogEntry> LogEntriesSince(const CardImage& card, std::uint64_t since
 {
     std::vector<LogEntry> entries;
     const std::uint64_t next = card.nextSeq;
+    // Nothing comes after the last entry; since + 1 would wrap at the top.
+    if (since >= next)
+        return entries;
     std::uint64_t first = next > kLogCapacity ? next - kLogCapacity : 1;
     if (since >= first)
         first = since + 1;

@@ -19,8 +19,13 @@ std::string DescribeCardStatus(const CardStatus& status)
         return std::string("cannot be created: ") + std::strerror(status.error);
     case CardFault::CannotMap:
         return std::string("cannot be mapped: ") + std::strerror(status.error);
+    case CardFault::Folder:
+        return "is a folder, not a file";
     case CardFault::NotRegularFile:
         return "is not a regular file";
+    case CardFault::CannotHoldCard:
+        return std::string("cannot hold a card: no file can be created in its folder (") +
+               std::strerror(status.error) + ")";
     case CardFault::NotOwner:
         return "belongs to another user";
     case CardFault::Foreign:
@@ -39,9 +44,9 @@ std::string DescribeCardStatus(const CardStatus& status)
     case CardFault::Replaced:
         return "was replaced while in use";
     case CardFault::Busy:
-        return "is locked by a process that does not let go (or a stale lock)";
+        return "is locked by a process that does not let go";
     case CardFault::LockBroken:
-        return "has an unusable lock";
+        return std::string("cannot be locked: ") + std::strerror(status.error);
     }
     return "is unusable";
 }
@@ -55,7 +60,6 @@ bool RecreatingMends(const CardStatus& status)
     case CardFault::BadFields:
     case CardFault::Replaced:
     case CardFault::Busy:
-    case CardFault::LockBroken:
     case CardFault::CannotMap:
         return true;
     default:

@@ -12,15 +12,17 @@ enum class CardFault {
     CannotOpen,      // error holds errno
     CannotCreate,    // error holds errno
     CannotMap,       // error holds errno
-    NotRegularFile,  // a directory, a device, a pipe...
+    Folder,          // the path names a folder
+    NotRegularFile,  // a device, a pipe...
+    CannotHoldCard,  // no file can be created in the path's folder; error holds errno
     NotOwner,        // someone else's file in a shared folder is never trusted
     Foreign,         // wrong magic number
     WrongVersion,    // version holds the file's
     WrongSize,       // fileSize holds the file's
     BadFields,       // header fine, a field out of its range
-    Replaced,        // the open file was unlinked or renamed over: reopen
+    Replaced,        // the path no longer names the open file: reopen
     Busy,            // the lock was not released in time
-    LockBroken,      // the lock in the file is unusable
+    LockBroken,      // the kernel refused the lock; error holds errno
 };
 
 struct CardStatus {

@@ -46,6 +46,8 @@ std::uint32_t SourceMask(std::string_view list)
 {
     if (list == "all")
         return korvn::kAllSources;
+    if (list == "none")
+        return 0;
     std::uint32_t mask = 0;
     for (;;) {
         const std::size_t comma = list.find(',');
@@ -106,7 +108,7 @@ Command Parse(const std::vector<std::string_view>& args)
         command.kind = CommandKind::Fail;
         command.count = static_cast<std::uint32_t>(Number(args[1], std::numeric_limits<std::uint32_t>::max(), "count"));
     } else if (name == "sources") {
-        ExpectCount(args, 2, 2, "kvcard sources all|LIST");
+        ExpectCount(args, 2, 2, "kvcard sources all|none|LIST");
         command.kind = CommandKind::Sources;
         command.sources = SourceMask(args[1]);
     } else if (name == "reset") {

@@ -19,16 +19,28 @@ constexpr int kExitDone = 0;
 constexpr int kExitCardUnusable = 1;
 constexpr int kExitBadArguments = 2;
 
-int CardProblem(const std::string& path, const korvn::CardStatus& status)
+// Offers reset only when it can do what it offers: a path that cannot hold
+// a card is named as the problem instead.
+int CardProblem(const std::string& path, korvn::CardStatus status)
 {
+    bool offerReset = korvn::RecreatingMends(status);
+    if (offerReset) {
+        const korvn::CardStatus where = korvn::CheckPathCanHoldCard(path);
+        if (!where.Ok()) {
+            status = where;
+            offerReset = false;
+        }
+    }
     std::fprintf(stderr, "kvcard: the card state file %s %s%s\n", path.c_str(),
-                 korvn::DescribeCardStatus(status).c_str(),
-                 korvn::RecreatingMends(status) ? "; `kvcard reset` recreates the card" : "");
+                 korvn::DescribeCardStatus(status).c_str(), offerReset ? "; `kvcard reset` recreates the card" : "");
     return kExitCardUnusable;
 }
 
 int Reset(const std::string& path)
 {
+    const korvn::CardStatus where = korvn::CheckPathCanHoldCard(path);
+    if (!where.Ok())
+        return CardProblem(path, where);
     korvn::CardFile file;
     korvn::CardStatus status = file.Open(path);
     if (status.Ok())

@@ -23,9 +23,11 @@ mic or speaker.
   unplug                every volume and register exchange fails
   plug                  undo unplug
   fail N                the next N volume and register exchanges fail
-  sources all|LIST      which sources the devices report: all, or a
+  sources all|none|LIST which sources the devices report: all, none, or a
                         comma-separated LIST of SOURCE names
   reset                 back to power-on state; recreates a corrupt file
+                        (the path must name a file of yours, or nothing,
+                        in a folder where files can be created)
   log [--since SEQ]     the driver's last 256 messages, oldest first, or
                         those after SEQ, one a line: SEQ OP ARGS RESULT
                           SEQ numdevs RESULT

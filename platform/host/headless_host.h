@@ -23,6 +23,12 @@ public:
     // Tests read the surfaces themselves.
     bool WantsPresent() const override { return false; }
 
+    // No frame unless a test sets one, to stand in for a window manager's.
+    RECT FrameInsets(HWND, DWORD style, DWORD) const override {
+        return (style & WS_CHILD) ? RECT{0, 0, 0, 0} : frame_;
+    }
+    void SetFrameInsets(const RECT &insets) { frame_ = insets; }
+
     ForeignId FindForeignWindow(const char *className, const char *title) override;
     bool ForeignWindowIconic(ForeignId id) override;
     void ActivateForeignWindow(ForeignId id, bool restore) override;
@@ -44,6 +50,7 @@ public:
 
 private:
     SIZE screen_;
+    RECT frame_{0, 0, 0, 0};
     std::vector<Foreign> foreign_;
     uint64_t now_ = 0;
     std::array<bool, 256> keys_{};

@@ -81,3 +81,7 @@ KV_API BOOL KvTestForeignWindowState(int id, int *activations, BOOL *iconic) {
     if (iconic != nullptr) *iconic = f->iconic ? TRUE : FALSE;
     return TRUE;
 }
+
+KV_API void KvTestSetFrameInsets(int left, int top, int right, int bottom) {
+    if (auto *host = CurrentHeadless()) host->SetFrameInsets(RECT{left, top, right, bottom});
+}

@@ -75,11 +75,6 @@ std::string_view LineEndOf(const Layout &layout) {
     return "\n";
 }
 
-void AddUnique(std::vector<std::string> &names, std::string_view name) {
-    auto same = [&](const std::string &existing) { return SameName(existing, name); };
-    if (std::none_of(names.begin(), names.end(), same)) names.emplace_back(name);
-}
-
 // The file with the lines for which `drop` is true left out.
 template <typename Predicate>
 std::string WithoutLines(std::string_view file, const Layout &layout, Predicate drop) {
@@ -158,7 +153,7 @@ std::optional<std::string> FindValue(std::string_view file, std::string_view sec
 std::vector<std::string> SectionNames(std::string_view file) {
     std::vector<std::string> names;
     for (const ParsedLine &parsed : Analyse(file).parsed)
-        if (parsed.kind == LineKind::Section && !parsed.name.empty()) AddUnique(names, parsed.name);
+        if (parsed.kind == LineKind::Section && !parsed.name.empty()) names.emplace_back(parsed.name);
     return names;
 }
 
@@ -168,7 +163,7 @@ std::vector<std::string> KeyNames(std::string_view file, std::string_view sectio
     size_t header = FindSection(layout, section);
     if (header == npos) return names;
     for (size_t i = header + 1, end = SectionEnd(layout, header); i < end; ++i)
-        if (layout.parsed[i].kind == LineKind::Key) AddUnique(names, layout.parsed[i].name);
+        if (layout.parsed[i].kind == LineKind::Key) names.emplace_back(layout.parsed[i].name);
     return names;
 }
 

@@ -39,7 +39,11 @@ ParsedLine ParseLine(std::string_view text);
 
 // Reading.  A missing section or key gives nullopt / an empty list.
 std::optional<std::string> FindValue(std::string_view file, std::string_view section, std::string_view key);
-// Each name once, in file order, with the spelling of its first appearance.
+// Every name as it stands in the file, in file order, as Windows lists them:
+// a name given twice, in any case, is listed twice.  Section names that are
+// empty are left out, since the list they go into ends at an empty name.
+// The keys are those of the first section of that name, the one lookups
+// find.
 std::vector<std::string> SectionNames(std::string_view file);
 std::vector<std::string> KeyNames(std::string_view file, std::string_view section);
 

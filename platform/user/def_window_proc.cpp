@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "user/menu/menu_bar_hooks.h"
+#include "user/menu/menu_keys.h"
 #include "user/nonclient.h"
 #include "user/user_internal.h"
 
@@ -60,12 +61,13 @@ LRESULT ControlColour(HDC dc, int background) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
-void SysCommand(HWND wnd, WPARAM command) {
+void SysCommand(HWND wnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
     case SC_CLOSE: Send(wnd, WM_CLOSE, 0, 0); break;
     case SC_MINIMIZE: ShowWindow(wnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(wnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(wnd, SW_RESTORE); break;
+    case SC_KEYMENU: menu::KeyMenu(wnd, lParam); break;
     default: break;
     }
 }
@@ -145,13 +147,14 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
         if (GetCapture() == wnd) ReleaseCapture();
         return 0;
     case WM_SYSCOMMAND:
-        SysCommand(wnd, wParam);
+        SysCommand(wnd, wParam, lParam);
         return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (1 << 29))) {
-            Window *top = TopLevelOf(w);
-            if (top != nullptr) Send(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        menu::DefaultMenuKey(wnd, msg, wParam, lParam);  // Alt, F10, Alt+letter, Alt+F4
         return 0;
     // Edit fields and lists are white; dialogs, buttons and labels wear
     // the face colour of 3-D controls.

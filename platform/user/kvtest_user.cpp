@@ -79,7 +79,7 @@ KV_API void KvTestRunFor(DWORD ms) {
 
 KV_API COLORREF KvTestGetClientPixel(HWND wnd, int x, int y) {
     Window *w = Find(wnd);
-    if (w == nullptr || w->foreign || x < 0 || y < 0 || x >= w->Width() || y >= w->Height()) return CLR_INVALID;
+    if (w == nullptr || w->foreign || x < 0 || y < 0 || x >= w->ClientWidth() || y >= w->ClientHeight()) return CLR_INVALID;
     kv::gdi::Surface *surface = SurfaceOf(w);
     POINT o = SurfaceOrigin(w);
     int sx = o.x + x, sy = o.y + y;

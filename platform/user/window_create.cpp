@@ -95,6 +95,7 @@ void FinishDestroy(HWND wnd) {
     if (s.focus == wnd) s.focus = nullptr;
     if (s.active == wnd) s.active = nullptr;
     if (w->IsTopLevel() && !w->foreign) host::Current().TopLevelDestroyed(wnd);
+    if (HMENU menu = MenuOf(w)) DestroyMenu(menu);  // a window's menu goes with it
     ForgetWindow(wnd);
 }
 
@@ -143,6 +144,8 @@ KV_API HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windo
     }
     width = std::max(width, 0);
     height = std::max(height, 0);
+    // A top-level window made without a menu gets its class's menu.
+    if (!child && menuOrId == nullptr && cls->menuName != nullptr) menuOrId = LoadMenuA(instance, cls->menuName);
 
     auto window = std::make_unique<Window>();
     Window *w = window.get();

@@ -154,7 +154,10 @@ TEST_F(CheckBoxState, WithoutBlockReadsZeroAndIgnoresWrites)
     EXPECT_EQ(CheckBoxSetMarkColor(box, 0xFF), 0u);
     EXPECT_EQ(CheckBoxGetMarkColor(box), 0u);
     EXPECT_EQ(CheckBoxSetBitmapName(box, "Mark"), 1);
-    EXPECT_EQ(BitmapName(box), "");
+    char name[CHECKBOX_BITMAP_NAME_SIZE];
+    std::memset(name, 'x', sizeof name);
+    EXPECT_EQ(CheckBoxGetBitmapName(box, name), nullptr) << "0, as from every accessor without a block";
+    EXPECT_EQ(name[0], '\0') << "the buffer is still emptied";
     Pump();
 
     /* it still paints, as off */

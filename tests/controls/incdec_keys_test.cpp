@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "controls/incdec.h"
 
@@ -122,26 +123,54 @@ TEST_F(IncDecKeys, ArrowKeysAreIgnoredDuringAMousePress)
     ExpectSequence(kExpected, ctl_, "arrow keys during a press on the lower half");
 }
 
-TEST_F(IncDecKeys, FocusChangeDuringAHeldKey)
+/* A key press ends when the focus leaves the control it pressed: its
+ * release goes wherever the focus went, maybe to no up/down control at all,
+ * and until one heard it every up/down control would ignore the mouse. */
+TEST_F(IncDecKeys, FocusLeavingDuringAHeldKeyEndsTheKeyPress)
 {
-    /* VK_UP on one control, the focus moved to the other, VK_UP released
-     * there: the other control clears the flag, the first stays pushed */
-    KeyDown(VK_UP);
-    SetFocus(other_);
-    Pump();
-    EXPECT_TRUE(incDecKeyHeld) << "losing the focus ends nothing";
-    KeyUp(VK_UP);
-    EXPECT_FALSE(incDecKeyHeld);
-    EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
-    EXPECT_EQ(IncDecGetPressState(other_), INCDEC_PRESS_NONE);
-    static const ExpectedMsg kExpected[] = {STEP(2)};
-    ExpectSequence(kExpected, ctl_, "held key, focus moved");
+    struct Case {
+        const char *name;
+        bool toOtherIncDec; /* else to the parent */
+    };
+    static const Case kCases[] = {
+        {"focus to the other up/down control", true},
+        {"focus to the parent", false},
+    };
+    for (const Case &c : kCases) {
+        TearDown();
+        SetUp();
+        KeyDown(VK_UP);
+        SetFocus(c.toOtherIncDec ? other_ : parent_);
+        Pump();
+        EXPECT_FALSE(incDecKeyHeld) << c.name;
+        EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE) << c.name << ": raised again";
+        KeyUp(VK_UP);
+        EXPECT_EQ(IncDecGetPressState(other_), INCDEC_PRESS_NONE) << c.name;
+        /* the mouse works on either control */
+        ClearLog();
+        Click(ctl_, 5, 5);
+        Click(other_, 5, 5);
+        EXPECT_EQ(TrackedPositions(), (std::vector<int>{3, 1})) << c.name;
+        EXPECT_FALSE(incDecMouseTracking) << c.name;
+    }
+}
 
-    /* the first control is raised at its own next release */
-    SetFocus(ctl_);
-    KeyDown(VK_DOWN);
-    KeyUp(VK_DOWN);
+/* The parent moves the focus while it hears of a key's step: the key press
+ * ends there and then, as for any focus change. */
+TEST_F(IncDecKeys, FocusMovedByTheParentDuringAKeyStepEndsTheKeyPress)
+{
+    SetParentHook([&](UINT msg, WPARAM, LPARAM) {
+        if (msg == WM_VSCROLL)
+            SetFocus(parent_);
+    });
+    KeyDown(VK_UP);
+    SetParentHook(nullptr);
+    EXPECT_FALSE(incDecKeyHeld);
     EXPECT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_NONE);
+    KeyUp(VK_UP);
+    ClearLog();
+    Click(ctl_, 5, 5);
+    EXPECT_EQ(TrackedPositions(), (std::vector<int>{3})) << "the mouse works again";
 }
 
 struct DestroyDuringKeyCase {

@@ -249,14 +249,10 @@ TEST_F(IncDecMouse, LosingTheFocusDoesNotEndAPress)
 
 TEST_F(IncDecMouse, PressOnAHalfAlreadyShownPushedNeitherStepsNorRepeats)
 {
-    /* left pushed by a key press whose release reached another control */
-    HWND other = IncDecCreate(134, parent_, 80, 20, 12, 20);
+    /* left pushed by its owner */
     SetFocus(ctl_);
-    KeyDown(VK_UP);
-    SetFocus(other);
-    KeyUp(VK_UP);
-    ASSERT_FALSE(incDecKeyHeld);
-    ASSERT_EQ(IncDecGetPressState(ctl_), INCDEC_PRESS_UPPER);
+    IncDecSetPressState(ctl_, INCDEC_PRESS_UPPER);
+    InvalidateRect(ctl_, NULL, TRUE);
     Pump();
     ClearLog();
 
@@ -320,6 +316,49 @@ TEST_F(IncDecMouse, CancelledPressStopsRepeating)
         ExpectSequence(kExpected, ctl_, c.name);
         ReleaseCapture();
         EnableWindow(ctl_, TRUE);
+        MouseUp(parent_, 1, 1);
+    }
+}
+
+/* The parent shows a box (a device error does) while it handles a step of
+ * a press.  The box takes the mouse: the button release goes to it, so the
+ * control never hears one, and the press must end with the box.  The step
+ * that shows it is the first one at the press, a repeat, or the one of a
+ * drag onto the other half. */
+TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
+{
+    struct Case {
+        const char *name;
+        int boxAtStep; /* 1 = the step at the press */
+        bool dragToLower;
+    };
+    static const Case kCases[] = {
+        {"box at the press", 1, false},
+        {"box at the first repeat", 2, false},
+        {"box at a later repeat", 4, false},
+        {"box at the drag onto the lower half", 2, true},
+    };
+    for (const Case &c : kCases) {
+        Restart();
+        int steps = 0;
+        SetParentHook([&](UINT msg, WPARAM, LPARAM) {
+            if (msg == WM_VSCROLL && ++steps == c.boxAtStep)
+                MessageBoxA(parent_, "The card does not answer.", "Error", MB_OK | MB_ICONEXCLAMATION);
+        });
+        Press(kUpper);
+        if (c.dragToLower)
+            Move(kLower);
+        RunFor(400);
+        ExpectIdle(c.name);
+        const int stepsAtTheBox = steps;
+        RunFor(1000);
+        EXPECT_EQ(steps, c.boxAtStep) << c.name << ": no step after the box";
+        EXPECT_EQ(stepsAtTheBox, c.boxAtStep) << c.name;
+        /* the release went to the box; a later move is no drag */
+        Move(kLower);
+        EXPECT_EQ(steps, c.boxAtStep) << c.name << ": a bare move";
+        ExpectIdle(c.name);
+        SetParentHook(nullptr);
         MouseUp(parent_, 1, 1);
     }
 }

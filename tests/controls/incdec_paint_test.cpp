@@ -249,6 +249,42 @@ TEST_F(IncDecPaint, FocusRingSurvivesAPendingPaint)
     EXPECT_EQ(Pixels(ctl_), focused) << "after the queue is empty";
 }
 
+/* The ring is right after any repaint: a full repaint while focused keeps
+ * it, and the control that loses the focus afterwards shows none. */
+TEST_F(IncDecPaint, FocusRingIsRightAfterAnyRepaint)
+{
+    const std::vector<COLORREF> unfocused = Pixels(ctl_);
+    SetFocus(ctl_);
+    Pump();
+    const std::vector<COLORREF> focused = Pixels(ctl_);
+    ASSERT_NE(focused, unfocused) << "the reference shows the ring";
+
+    struct Case {
+        const char *name;
+        BOOL erase;
+        RECT area;
+    };
+    static const Case kCases[] = {
+        {"whole, erased", TRUE, {0, 0, 12, 20}},
+        {"whole, not erased", FALSE, {0, 0, 12, 20}},
+        {"left half", TRUE, {0, 0, 6, 20}},
+        {"bottom edge", TRUE, {0, 17, 12, 20}},
+    };
+    for (const Case &c : kCases) {
+        InvalidateRect(ctl_, &c.area, c.erase);
+        Pump();
+        EXPECT_EQ(Pixels(ctl_), focused) << c.name << ": focused";
+    }
+    InvalidateRect(ctl_, NULL, TRUE);
+    Pump();
+    SetFocus(parent_);
+    Pump();
+    EXPECT_EQ(Pixels(ctl_), unfocused) << "focus lost after a full repaint";
+    InvalidateRect(ctl_, NULL, TRUE);
+    Pump();
+    EXPECT_EQ(Pixels(ctl_), unfocused) << "repainted unfocused";
+}
+
 TEST_F(IncDecPaint, RepaintsOnlyTheHalfThatChanges)
 {
     /* upper half 10 x 8 = 80, lower 10 x 9 = 90, inside 10 x 18 = 180 */

@@ -30,15 +30,6 @@ std::string PowerOnBytes()
     return std::string(reinterpret_cast<const char*>(&card), sizeof card);
 }
 
-// The lock's own bytes change when it is taken and released.
-std::string WithoutLock(std::string bytes)
-{
-    const std::size_t end = offsetof(CardImage, lock) + sizeof(CardImage::lock);
-    if (bytes.size() >= end)
-        bytes.replace(offsetof(CardImage, lock), sizeof(CardImage::lock), sizeof(CardImage::lock), '\0');
-    return bytes;
-}
-
 using CardFileTest = CardTest;
 
 TEST_F(CardFileTest, MissingFileIsCreatedPrivateAtPowerOn)
@@ -105,7 +96,7 @@ TEST_P(BrokenCardFile, IsRefusedWithItsReasonAndRecreatingMendsIt)
     EXPECT_EQ(status.fault, GetParam().fault);
     EXPECT_NE(DescribeCardStatus(status).find(GetParam().says), std::string::npos) << DescribeCardStatus(status);
     EXPECT_TRUE(RecreatingMends(status));
-    EXPECT_TRUE(WithoutLock(ReadFile(cardPath_)) == WithoutLock(GetParam().bytes));  // never written to
+    EXPECT_TRUE(ReadFile(cardPath_) == GetParam().bytes);  // never written to
 
     ASSERT_TRUE(CreatePowerOnCard(cardPath_, true).Ok());
     ASSERT_TRUE(file.Open(cardPath_).Ok());
@@ -152,6 +143,33 @@ TEST_F(CardFileTest, FileReplacedWhileOpenIsNoticed)
     ASSERT_TRUE(file.Open(cardPath_).Ok());
     ASSERT_TRUE(CreatePowerOnCard(cardPath_, true).Ok());
     EXPECT_EQ(file.Exchange([](CardImage&) {}).fault, CardFault::Replaced);
+}
+
+TEST_F(CardFileTest, FileRenamedAwayWhileOpenIsNoticed)
+{
+    CardFile file;
+    ASSERT_TRUE(file.Open(cardPath_).Ok());
+    ASSERT_EQ(rename(cardPath_.c_str(), (dir_ + "/elsewhere").c_str()), 0);
+    bool ran = false;
+    EXPECT_EQ(file.Exchange([&](CardImage&) { ran = true; }).fault, CardFault::Replaced);
+    ASSERT_TRUE(CreatePowerOnCard(cardPath_, false).Ok());
+    EXPECT_EQ(file.Exchange([&](CardImage&) { ran = true; }).fault, CardFault::Replaced);
+    EXPECT_FALSE(ran);
+}
+
+// A process that forks after opening the card shares the open file with its
+// child; the two must still take turns.
+TEST_F(CardFileTest, ForkedChildAndParentStillTakeTurns)
+{
+    CardFile file;
+    ASSERT_TRUE(file.Open(cardPath_).Ok());
+    ASSERT_TRUE(file.Exchange([](CardImage&) {}).Ok());
+    const pid_t child = cardtest::ForkCardHolder(cardPath_, &file);
+    ASSERT_GT(child, 0);
+    std::uint8_t seen = 0;
+    ASSERT_TRUE(file.Exchange([&](CardImage& card) { seen = card.registers[0x10]; }).Ok());
+    EXPECT_EQ(seen, 0x77) << "read only after the child's exchange was whole";
+    EXPECT_EQ(cardtest::WaitExit(child), 0);
 }
 
 TEST_F(CardFileTest, TwoOpenersShareOneCard)

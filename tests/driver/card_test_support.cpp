@@ -77,6 +77,33 @@ int WaitExit(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+pid_t ForkCardHolder(const std::string& path, korvn::CardFile* inherited)
+{
+    int held[2];
+    if (pipe(held) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        korvn::CardFile own;
+        korvn::CardFile& file = inherited != nullptr ? *inherited : own;
+        if (inherited == nullptr && !own.Open(path).Ok())
+            _exit(1);
+        const korvn::CardStatus status = file.Exchange([&](korvn::CardImage& card) {
+            const char byte = 1;
+            (void)!write(held[1], &byte, 1);
+            usleep(200 * 1000);
+            card.registers[0x10] = 0x77;
+        });
+        _exit(status.Ok() ? 0 : 1);
+    }
+    close(held[1]);
+    char byte = 0;
+    // Also returns when the child ends without holding the card.
+    (void)!read(held[0], &byte, 1);
+    close(held[0]);
+    return child;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,8 @@
 #ifndef KV_TESTS_DRIVER_CARD_TEST_SUPPORT_H
 #define KV_TESTS_DRIVER_CARD_TEST_SUPPORT_H
 
+#include "card/card_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -26,6 +28,13 @@ ProcessResult RunKvcard(const std::vector<std::string>& args);
 // Starts kvcard with `args`, output discarded; WaitExit collects its status.
 pid_t StartKvcard(const std::vector<std::string>& args);
 int WaitExit(pid_t pid);
+
+// Forks a child that holds the card at `path` for 200 ms, in an exchange
+// that ends by writing 0x77 into register 0x10, and returns once the child
+// holds it.  The child uses `inherited` when given (opened before the
+// fork), else opens the card itself; it exits 0 when its exchange went
+// through.  -1 when the child could not be started.
+pid_t ForkCardHolder(const std::string& path, korvn::CardFile* inherited);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -160,6 +160,51 @@ TEST_F(DriverModule, FollowsAChangeOfTheCardPath)
     EXPECT_EQ(value, 0xD0u);
 }
 
+// Bytes written where the first release kept its lock do not stop a
+// program that opens the driver: its first exchange and every later one work.
+TEST_F(DriverModule, BytesWhereTheLockWasDoNotStopTheDriver)
+{
+    ASSERT_EQ(RunKvcard({"set", "0x10", "0x33"}).exitCode, 0);
+    std::string bytes = cardtest::ReadFile(cardPath_);
+    bytes.replace(0x10, 4, std::string("\x00\x00\xf8\xff", 4));
+    bytes.replace(0x20, 4, std::string("\x40\x00\x00\x00", 4));
+    WriteFile(cardPath_, bytes);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x10, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x33u);
+    EXPECT_EQ(Write(0x10, 0x44), MMSYSERR_NOERROR);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x44\n");
+}
+
+// The file the driver had open is renamed away and kvcard makes a new one
+// at the path: the driver moves to the new one, so that there is one card.
+TEST_F(DriverModule, MovesToTheFileNowAtThePathWhenItsOwnIsRenamedAway)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    const std::string old = dir_ + "/old-card";
+    ASSERT_EQ(rename(cardPath_.c_str(), old.c_str()), 0);
+    ASSERT_EQ(RunKvcard({"set", "0x44", "0x11"}).exitCode, 0);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x11u);
+    ASSERT_EQ(Write(0x10, 0x22), MMSYSERR_NOERROR);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x22\n");
+    EXPECT_EQ(RunKvcard({"log"}).out, "1 read 0x44 0x11 ok\n2 write 0x10 0x22 ok\n");
+    setenv("KV_CARD", old.c_str(), 1);
+    EXPECT_EQ(RunKvcard({"get", "0x10"}).out, "0x00\n") << "the old file is left alone";
+}
+
+// A card file renamed away with nothing new at the path: the next exchange
+// makes a fresh card there rather than go on with the old file.
+TEST_F(DriverModule, FileRenamedAwayIsNotUsedAnyMore)
+{
+    ASSERT_EQ(Write(0x44, 0xD0), MMSYSERR_NOERROR);
+    ASSERT_EQ(rename(cardPath_.c_str(), (dir_ + "/old-card").c_str()), 0);
+    DWORD value = 0;
+    ASSERT_EQ(Read(0x44, value), MMSYSERR_NOERROR);
+    EXPECT_EQ(value, 0x80u) << "a power-on card at the path";
+}
+
 TEST_F(DriverModule, ExchangesOfTwoProcessesAtOnceAreAllKept)
 {
     constexpr int kWrites = 20000;  // long enough for the two to overlap on a busy machine
@@ -198,26 +243,8 @@ TEST_F(DriverModule, ExchangesOfTwoProcessesAtOnceAreAllKept)
 
 TEST_F(DriverModule, ExchangeWaitsWhileAnotherProcessHoldsTheCard)
 {
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        korvn::CardFile file;
-        if (!file.Open(cardPath_).Ok())
-            _exit(1);
-        const korvn::CardStatus status = file.Exchange([&](korvn::CardImage& card) {
-            const char byte = 1;
-            (void)!write(held[1], &byte, 1);
-            usleep(200 * 1000);
-            card.registers[0x10] = 0x77;
-        });
-        _exit(status.Ok() ? 0 : 1);
-    }
-    close(held[1]);
-    char byte = 0;
-    ASSERT_EQ(read(held[0], &byte, 1), 1);
-    close(held[0]);
+    const pid_t child = cardtest::ForkCardHolder(cardPath_, nullptr);
+    ASSERT_GT(child, 0);
     DWORD value = 0;
     EXPECT_EQ(Read(0x10, value), MMSYSERR_NOERROR);
     EXPECT_EQ(value, 0x77u);  // read only after the other's exchange was whole

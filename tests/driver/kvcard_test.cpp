@@ -144,7 +144,7 @@ TEST_F(Kvcard, HelpDocumentsTheCommandsAndShowLayout)
 {
     const cardtest::ProcessResult result = RunKvcard({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* word : {"usage: kvcard", "volume SOURCE L [R]", "sources all|LIST", "log [--since SEQ]",
+    for (const char* word : {"usage: kvcard", "volume SOURCE L [R]", "sources all|none|LIST", "log [--since SEQ]",
                              "output-switches", "fail-next", "still installs its seven", "exchange fails"})
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
@@ -181,6 +181,81 @@ TEST_F(Kvcard, CardThatCannotBeCreatedIsReported)
     const cardtest::ProcessResult result = RunKvcard({"show"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("cannot be created"), std::string::npos) << result.err;
+}
+
+// Bytes written into a fresh card where its old versions kept their lock:
+// no reader may crash or hang on them, and reset always recreates the card.
+TEST_F(Kvcard, NoBytesOfTheFileCrashOrWedgeAReader)
+{
+    struct Patch {
+        std::size_t offset;
+        std::string bytes;
+    };
+    const std::vector<std::vector<Patch>> files = {
+        {{0x10, std::string("\x00\x00\xf8\xff", 4)}, {0x20, std::string("\x40\x00\x00\x00", 4)}},
+        {{0x10, std::string("\xf0\xff\x3f\x00", 4)}, {0x20, std::string("\xb0\x00\x00\x00", 4)}},
+        {{0x10, std::string(64, '\xff')}},
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("file " + std::to_string(i));
+        ASSERT_EQ(RunKvcard({"reset"}).exitCode, 0);
+        ASSERT_EQ(RunKvcard({"set", "0x44", "0xd0"}).exitCode, 0);
+        std::string bytes = ReadFile(cardPath_);
+        for (const Patch& patch : files[i])
+            bytes.replace(patch.offset, patch.bytes.size(), patch.bytes);
+        WriteFile(cardPath_, bytes);
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"show"}, {"get", "0x44"}, {"set", "0x44", "0x10"}, {"log"}}) {
+            const cardtest::ProcessResult result = RunKvcard(command);
+            EXPECT_LT(result.exitCode, 2) << command[0] << ": " << result.err;
+        }
+        const cardtest::ProcessResult reset = RunKvcard({"reset"});
+        EXPECT_EQ(reset.exitCode, 0) << reset.err;
+        EXPECT_EQ(RunKvcard({"show"}).out, kPowerOnShow);
+    }
+}
+
+TEST_F(Kvcard, LogSinceTheLastNumberIsEmpty)
+{
+    ASSERT_EQ(RunKvcard({"show"}).exitCode, 0);
+    for (const char* since : {"18446744073709551615", "18446744073709551614", "1", "0x7fffffffffffffff"}) {
+        const cardtest::ProcessResult result = RunKvcard({"log", "--since", since});
+        EXPECT_EQ(result.exitCode, 0) << since;
+        EXPECT_EQ(result.out, "") << since;
+    }
+}
+
+TEST_F(Kvcard, SourcesNoneRemovesEverySourceAndShowsAsSuch)
+{
+    const cardtest::ProcessResult result = RunKvcard({"sources", "none"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(HasLine(RunKvcard({"show"}).out, "sources none"));
+    EXPECT_EQ(RunKvcard({"sources", "none,cd"}).exitCode, 2) << "none stands alone";
+}
+
+// A path that cannot hold a card is named as such, by every command and by
+// reset, which never offers to recreate what it cannot create.
+TEST_F(Kvcard, PathThatCannotHoldACardIsNamedAsSuch)
+{
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {dir_, "is a folder"},
+        {"/dev/null", "is not a regular file"},
+        {"/proc/version", "no file can be created in its folder"},
+    };
+    for (const Case& c : cases) {
+        setenv("KV_CARD", c.path.c_str(), 1);
+        for (const char* command : {"show", "reset"}) {
+            const cardtest::ProcessResult result = RunKvcard({command});
+            EXPECT_EQ(result.exitCode, 1) << c.path << " " << command;
+            EXPECT_NE(result.err.find(c.says), std::string::npos) << c.path << " " << command << ": " << result.err;
+            EXPECT_EQ(result.err.find("recreate"), std::string::npos) << c.path << " " << command << ": " << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        }
+    }
 }
 
 TEST_F(Kvcard, TwoProcessesChangingTheCardAtOnceBothLand)

@@ -18,8 +18,7 @@ using namespace korvn;
 
 class CardMessages : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(InitialiseCard(*card_)); }
-    void TearDown() override { pthread_mutex_destroy(&card_->lock.mutex); }
+    void SetUp() override { InitialiseCard(*card_); }
 
     DWORD Send(UINT device, UINT msg, DWORD_PTR param1 = 0, DWORD_PTR param2 = 0)
     {

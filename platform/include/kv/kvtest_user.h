@@ -92,6 +92,11 @@ KV_API void KvTestActivate(HWND wnd);
 KV_API void KvTestRequestClose(HWND wnd);     /* the title bar's close button */
 KV_API void KvTestIconify(HWND wnd, BOOL iconic);
 
+/* The frame the headless host reports around top-level windows from now on
+ * (insets of the window rectangle), as a window manager's frame would be;
+ * none after a reset. */
+KV_API void KvTestSetFrameInsets(int left, int top, int right, int bottom);
+
 /* Top-level windows of other programs, for FindWindowA to find: returns an
  * id for KvTestForeignWindowState. */
 KV_API int KvTestAddForeignWindow(LPCSTR className, LPCSTR title, BOOL iconic);
@@ -116,6 +121,10 @@ KV_API BOOL KvTestGetMessageBox(int index, KVTEST_MSGBOX *box);
 KV_API void KvTestSetMessageBoxHook(KVTEST_MSGBOX_HOOK hook, void *context);
 KV_API int KvTestBeepCount(void);
 KV_API UINT KvTestGetBeep(int index);
+
+/* Menus and accelerator tables alive now, for leak checks. */
+KV_API int KvTestLiveMenus(void);
+KV_API int KvTestLiveAcceleratorTables(void);
 
 KV_END_DECLS
 

@@ -806,6 +806,168 @@ KV_API UINT WINAPI IsDlgButtonChecked(HWND dlg, int id);
 #define IDTRYAGAIN 10
 #define IDCONTINUE 11
 
+/* ==== menus ====
+ * Menu handles are the window system's own objects: a menu bar (CreateMenu)
+ * or a pop-up (CreatePopupMenu) holding items.  A window's menu is destroyed
+ * with the window; DestroyMenu destroys the pop-ups attached to a menu too. */
+#define MF_INSERT 0x00000000L
+#define MF_CHANGE 0x00000080L
+#define MF_APPEND 0x00000100L
+#define MF_DELETE 0x00000200L
+#define MF_REMOVE 0x00001000L
+#define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
+#define MF_SEPARATOR 0x00000800L
+#define MF_ENABLED 0x00000000L
+#define MF_GRAYED 0x00000001L
+#define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
+#define MF_CHECKED 0x00000008L
+#define MF_USECHECKBITMAPS 0x00000200L
+#define MF_STRING 0x00000000L
+#define MF_BITMAP 0x00000004L
+#define MF_OWNERDRAW 0x00000100L
+#define MF_POPUP 0x00000010L
+#define MF_MENUBARBREAK 0x00000020L
+#define MF_MENUBREAK 0x00000040L
+#define MF_UNHILITE 0x00000000L
+#define MF_HILITE 0x00000080L
+#define MF_DEFAULT 0x00001000L
+#define MF_SYSMENU 0x00002000L
+#define MF_HELP 0x00004000L
+#define MF_RIGHTJUSTIFY 0x00004000L
+#define MF_MOUSESELECT 0x00008000L
+#define MF_END 0x00000080L /* menu templates only */
+
+#define TPM_LEFTBUTTON 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_CENTERALIGN 0x0004L
+#define TPM_RIGHTALIGN 0x0008L
+#define TPM_TOPALIGN 0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN 0x0020L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
+
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_MENUCHAR 0x0120
+#define WM_ENTERMENULOOP 0x0211
+#define WM_EXITMENULOOP 0x0212
+#define SC_KEYMENU 0xF100
+#define HTMENU 5
+
+/* Windows' standard menu template: this header, then the items, each a
+ * WORD of MF_ flags (MF_END on the last item of a level), a WORD command id
+ * for items that are not pop-ups, and the UTF-16 text; a pop-up's items
+ * follow it. */
+typedef struct {
+    WORD versionNumber;
+    WORD offset;
+} MENUITEMTEMPLATEHEADER, *PMENUITEMTEMPLATEHEADER;
+typedef void MENUTEMPLATEA, *LPMENUTEMPLATEA;
+
+KV_API HMENU WINAPI CreateMenu(void);
+KV_API HMENU WINAPI CreatePopupMenu(void);
+KV_API BOOL WINAPI DestroyMenu(HMENU menu);
+KV_API BOOL WINAPI IsMenu(HMENU menu);
+KV_API BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCSTR item);
+KV_API BOOL WINAPI InsertMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR item);
+KV_API BOOL WINAPI ModifyMenuA(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCSTR item);
+KV_API BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+KV_API BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
+KV_API BOOL WINAPI SetMenu(HWND wnd, HMENU menu);
+KV_API HMENU WINAPI GetMenu(HWND wnd);
+KV_API BOOL WINAPI DrawMenuBar(HWND wnd);
+KV_API HMENU WINAPI GetSubMenu(HMENU menu, int position);
+KV_API int WINAPI GetMenuItemCount(HMENU menu);
+KV_API UINT WINAPI GetMenuItemID(HMENU menu, int position);
+KV_API int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
+/* Previous state, or (DWORD)-1 when the menu does not hold the item. */
+KV_API DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check);
+KV_API BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable);
+KV_API UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
+KV_API HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name);
+KV_API HMENU WINAPI LoadMenuIndirectA(const MENUTEMPLATEA *menuTemplate);
+KV_API BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND wnd, const RECT *rect);
+typedef struct {
+    UINT cbSize;
+    RECT rcExclude;
+} TPMPARAMS, *LPTPMPARAMS;
+KV_API BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND wnd, LPTPMPARAMS params);
+/* Checks `check` among the items first..last with a radio mark and
+ * unchecks the others. */
+KV_API BOOL WINAPI CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
+
+#define MIIM_STATE 0x00000001
+#define MIIM_ID 0x00000002
+#define MIIM_SUBMENU 0x00000004
+#define MIIM_CHECKMARKS 0x00000008
+#define MIIM_TYPE 0x00000010
+#define MIIM_DATA 0x00000020
+#define MIIM_STRING 0x00000040
+#define MIIM_BITMAP 0x00000080
+#define MIIM_FTYPE 0x00000100
+#define MFT_STRING MF_STRING
+#define MFT_BITMAP MF_BITMAP
+#define MFT_MENUBARBREAK MF_MENUBARBREAK
+#define MFT_MENUBREAK MF_MENUBREAK
+#define MFT_OWNERDRAW MF_OWNERDRAW
+#define MFT_RADIOCHECK 0x00000200L
+#define MFT_SEPARATOR MF_SEPARATOR
+#define MFT_RIGHTORDER 0x00002000L
+#define MFT_RIGHTJUSTIFY MF_RIGHTJUSTIFY
+#define MFS_GRAYED 0x00000003L
+#define MFS_DISABLED MFS_GRAYED
+#define MFS_CHECKED MF_CHECKED
+#define MFS_HILITE MF_HILITE
+#define MFS_ENABLED MF_ENABLED
+#define MFS_UNCHECKED MF_UNCHECKED
+#define MFS_UNHILITE MF_UNHILITE
+#define MFS_DEFAULT MF_DEFAULT
+typedef struct {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPSTR dwTypeData;
+    UINT cch;
+    HBITMAP hbmpItem;
+} MENUITEMINFOA, *LPMENUITEMINFOA;
+typedef const MENUITEMINFOA *LPCMENUITEMINFOA;
+KV_API BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
+KV_API BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+KV_API BOOL WINAPI InsertMenuItemA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+
+/* ==== accelerators ==== */
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
+KV_API HACCEL WINAPI CreateAcceleratorTableA(LPACCEL entries, int count);
+KV_API BOOL WINAPI DestroyAcceleratorTable(HACCEL table);
+KV_API int WINAPI CopyAcceleratorTableA(HACCEL table, LPACCEL entries, int count);
+KV_API HACCEL WINAPI LoadAcceleratorsA(HINSTANCE instance, LPCSTR name);
+KV_API int WINAPI TranslateAcceleratorA(HWND wnd, HACCEL table, LPMSG msg);
+
+/* ==== keyboard state ==== */
+KV_API BOOL WINAPI GetKeyboardState(PBYTE keys);
+KV_API BOOL WINAPI SetKeyboardState(LPBYTE keys);
+
 KV_END_DECLS
+
 
 #endif

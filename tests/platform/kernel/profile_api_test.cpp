@@ -88,7 +88,7 @@ TEST_F(ProfileTest, ValueIsCutToTheBufferAndTerminated) {
 TEST_F(ProfileTest, ListsKeysAndSections) {
     WriteWholeFile(Ini(), "[One]\nb=1\na=2\n[Two]\nc=3\n[one]\nd=4\n");
     EXPECT_EQ(List("ONE"), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(List(nullptr), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(List(nullptr), (std::vector<std::string>{"One", "Two", "one"}));
     EXPECT_TRUE(List("Three").empty());
 }
 

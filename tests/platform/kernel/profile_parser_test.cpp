@@ -114,10 +114,13 @@ TEST(ProfileParser, FindsValues) {
         EXPECT_EQ(profile::FindValue(c.file, c.section, c.key), c.value) << c.what;
 }
 
-TEST(ProfileParser, ListsEachNameOnceInFileOrder) {
+// As Windows lists them: every name as it stands in the file, in file
+// order, names that differ only in case each in its own spelling; the keys
+// are those of the section that lookups find.
+TEST(ProfileParser, ListsEveryNameAsItStandsInFileOrder) {
     const std::string file = "k=0\n[One]\nb=1\na=2\nB=3\n;c=4\n[two]\n[ONE]\nz=9\n[]\n[Three]\n";
-    EXPECT_EQ(profile::SectionNames(file), (std::vector<std::string>{"One", "two", "Three"}));
-    EXPECT_EQ(profile::KeyNames(file, "one"), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(profile::SectionNames(file), (std::vector<std::string>{"One", "two", "ONE", "Three"}));
+    EXPECT_EQ(profile::KeyNames(file, "one"), (std::vector<std::string>{"b", "a", "B"}));
     EXPECT_TRUE(profile::KeyNames(file, "two").empty());
     EXPECT_TRUE(profile::KeyNames(file, "four").empty());
 }

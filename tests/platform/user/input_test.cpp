@@ -189,7 +189,7 @@ TEST_F(InputTest, KeysGoToTheFocusWindowWithRepeatAndTransitionBits) {
 
 TEST_F(InputTest, WithoutFocusTheActiveWindowGetsSystemKeysAndAltMakesThemSystemKeys) {
     SetFocus(nullptr);
-    MessageLog::Get().Ignore({WM_PAINT, WM_ERASEBKGND, WM_CHAR, WM_SYSCHAR});
+    MessageLog::Get().Ignore({WM_PAINT, WM_ERASEBKGND, WM_CHAR, WM_SYSCHAR, WM_SYSCOMMAND});
     MessageLog::Get().Clear();
     KvTestKeyDown('V');
     KvTestKeyUp('V');

@@ -92,6 +92,11 @@ std::string MessageName(UINT msg) {
         {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
         {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
         {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
+        {WM_INITMENU, "WM_INITMENU"},
+        {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"},
+        {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
+        {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
+        {WM_MENUSELECT, "WM_MENUSELECT"},
         {WM_USER, "WM_USER"},
     };
     for (const Name &n : kNames) {

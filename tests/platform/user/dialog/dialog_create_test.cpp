@@ -47,6 +47,22 @@ TEST_F(DialogTest, DialogUnitsConvertAsWindowsDoes) {
     }
 }
 
+TEST_F(DialogTest, ATemplatesMenuIsLoadedAndTheClientAreaKeepsItsSize) {
+    // One item, "&Lock" with command 150, the last of the menu.
+    const WORD menu[] = {0, 0, 0x0080, 150, '&', 'L', 'o', 'c', 'k', 0};
+    ASSERT_TRUE(KvRegisterResource(nullptr, RT_MENU, "DE16VUdaMenu", menu, sizeof menu));
+    TemplateBuilder t(WS_POPUP | WS_CAPTION, 0, 0, 235, 105, "menu");
+    t.Menu("DE16VUdaMenu");
+    HWND dlg = Create(t);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(GetMenu(dlg), nullptr);
+    EXPECT_EQ(GetMenuState(GetMenu(dlg), 150, MF_BYCOMMAND), 0u);
+    RECT client;
+    GetClientRect(dlg, &client);
+    EXPECT_EQ(client.right, 353);
+    EXPECT_EQ(client.bottom, 171);
+}
+
 TEST_F(DialogTest, MapDialogRectConvertsEachEdge) {
     HWND dlg = Create(TemplateBuilder(WS_POPUP, 0, 0, 10, 10, "map"));
     // A control at x = 1, width 1 is 2 pixels wide; the edges 1 and 2 are 1

@@ -1,0 +1,15 @@
+// The window of one open pop-up menu: a top-level window of the menu class
+// "#32768", owned by the menu's window, never activated.  Internal to the
+// platform library.
+#pragma once
+
+#include "windows.h"
+
+namespace kv::user::menu {
+
+constexpr const char *kPopupMenuClass = "#32768";
+
+// Creates and shows the window of `menu` at a screen rectangle.
+HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT &screen);
+
+}  // namespace kv::user::menu
