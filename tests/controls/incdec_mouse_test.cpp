@@ -340,6 +340,8 @@ TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
     };
     for (const Case &c : kCases) {
         Restart();
+        /* the box is answered at once, without a window of its own */
+        KvTestSetMessageBoxHook([](HWND, LPCSTR, LPCSTR, UINT, void *) { return IDOK; }, nullptr);
         int steps = 0;
         SetParentHook([&](UINT msg, WPARAM, LPARAM) {
             if (msg == WM_VSCROLL && ++steps == c.boxAtStep)
@@ -359,6 +361,7 @@ TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
         EXPECT_EQ(steps, c.boxAtStep) << c.name << ": a bare move";
         ExpectIdle(c.name);
         SetParentHook(nullptr);
+        KvTestSetMessageBoxHook(nullptr, nullptr);
         MouseUp(parent_, 1, 1);
     }
 }
