@@ -9,6 +9,14 @@ namespace {
 
 AboutBox *BoxOf(HWND wnd) { return reinterpret_cast<AboutBox *>(GetWindowLongPtrA(wnd, GWLP_USERDATA)); }
 
+// The box's loop looks at `closed` after each message it retrieves; a close
+// that came from a sent message (the window manager's close request) must
+// still wake it, so a message is posted too.
+void Close(HWND wnd, AboutBox &box) {
+    box.closed = true;
+    PostMessageA(wnd, WM_NULL, 0, 0);
+}
+
 void SetButtonDown(HWND wnd, AboutBox &box, bool down) {
     if (box.buttonDown == down) return;
     box.buttonDown = down;
@@ -35,7 +43,7 @@ void OnPaint(HWND wnd, const AboutBox &box) {
 void OnKeyDown(HWND wnd, AboutBox &box, UINT vk) {
     switch (vk) {
     case VK_RETURN:
-    case VK_ESCAPE: box.closed = true; break;
+    case VK_ESCAPE: Close(wnd, box); break;
     case VK_SPACE:
         box.spaceDown = true;
         SetButtonDown(wnd, box, true);
@@ -49,7 +57,7 @@ void OnKeyUp(HWND wnd, AboutBox &box, UINT vk) {
     if (vk != VK_SPACE || !box.spaceDown) return;
     box.spaceDown = false;
     SetButtonDown(wnd, box, false);
-    box.closed = true;
+    Close(wnd, box);
 }
 
 void OnMouseDown(HWND wnd, AboutBox &box, POINT p) {
@@ -69,7 +77,7 @@ void OnMouseUp(HWND wnd, AboutBox &box, POINT p) {
     box.tracking = false;
     ReleaseCapture();
     SetButtonDown(wnd, box, false);
-    if (OnButton(p)) box.closed = true;
+    if (OnButton(p)) Close(wnd, box);
 }
 
 // Another window took the mouse or the keyboard: a press under way ends
@@ -111,7 +119,7 @@ LRESULT CALLBACK AboutWindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONUP: OnMouseUp(wnd, *box, PointOf(lParam)); return 0;
     case WM_CANCELMODE:
     case WM_KILLFOCUS: OnCancelMode(wnd, *box); return 0;
-    case WM_CLOSE: box->closed = true; return 0;
+    case WM_CLOSE: Close(wnd, *box); return 0;
     case WM_DESTROY:
         box->closed = true;
         SetWindowLongPtrA(wnd, GWLP_USERDATA, 0);
