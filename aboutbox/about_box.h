@@ -53,7 +53,6 @@ RECT ButtonRect();
 RECT FocusRect();
 
 void PaintAboutBox(HDC dc, const AboutBox &box);
-void PaintButton(HDC dc, bool pushed);
 
 // The box's window class, registered for the length of one call.
 constexpr char kAboutClassName[] = "QXAboutBox";

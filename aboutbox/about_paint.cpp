@@ -28,8 +28,6 @@ void Bevel(HDC dc, const RECT &r, COLORREF light, COLORREF dark) {
 
 RECT Inset(const RECT &r, int by) { return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by}; }
 
-}  // namespace
-
 // The default button of a classic box: a black frame, then a raised edge
 // (pushed: a flat shadow line), the caption moved one pixel when pushed.
 void PaintButton(HDC dc, bool pushed) {
@@ -57,6 +55,8 @@ void PaintButton(HDC dc, bool pushed) {
     if (pushed) OffsetRect(&focus, 1, 1);
     DrawFocusRect(dc, &focus);
 }
+
+}  // namespace
 
 void PaintAboutBox(HDC dc, const AboutBox &box) {
     FillWith(dc, RECT{0, 0, kClientWidth, kClientHeight}, kFace);

@@ -64,6 +64,17 @@ ParsedName Parse(LPCSTR name) {
     return parsed;
 }
 
+// The answer for a name the table plays no part in: an integer atom, or 0
+// (the error set) for an invalid name.  nullopt for a string atom's name.
+std::optional<ATOM> WithoutTable(LPCSTR name) {
+    ParsedName parsed = Parse(name);
+    if (!parsed.valid) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return ATOM{0};
+    }
+    return parsed.integer;
+}
+
 // Called with atomsMutex held.
 ATOM FindString(LPCSTR name) {
     for (const auto &[atom, entry] : atoms)
@@ -92,12 +103,7 @@ UINT CopyName(const std::string &name, LPSTR buffer, int size) {
 }  // namespace
 
 KV_API ATOM WINAPI GlobalAddAtomA(LPCSTR name) {
-    ParsedName parsed = Parse(name);
-    if (!parsed.valid) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (parsed.integer) return *parsed.integer;
+    if (std::optional<ATOM> direct = WithoutTable(name)) return *direct;
     std::lock_guard lock(atomsMutex);
     if (ATOM found = FindString(name); found != 0) {
         ++atoms[found].references;
@@ -113,12 +119,7 @@ KV_API ATOM WINAPI GlobalAddAtomA(LPCSTR name) {
 }
 
 KV_API ATOM WINAPI GlobalFindAtomA(LPCSTR name) {
-    ParsedName parsed = Parse(name);
-    if (!parsed.valid) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (parsed.integer) return *parsed.integer;
+    if (std::optional<ATOM> direct = WithoutTable(name)) return *direct;
     std::lock_guard lock(atomsMutex);
     ATOM found = FindString(name);
     if (found == 0) SetLastError(ERROR_FILE_NOT_FOUND);
