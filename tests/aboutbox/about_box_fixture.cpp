@@ -10,10 +10,15 @@ namespace {
 constexpr char kOwnerClass[] = "AboutBoxTestOwner";
 
 LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ENABLE && wParam != FALSE) AboutBoxTest::ownerEvents.enabledWithBoxUp = AboutBoxTest::Box() != nullptr;
+    if (msg == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+        AboutBoxTest::ownerEvents.activatedWithBoxUp = AboutBoxTest::Box() != nullptr;
     return DefWindowProcA(wnd, msg, wParam, lParam);
 }
 
 }  // namespace
+
+AboutBoxTest::OwnerEvents AboutBoxTest::ownerEvents;
 
 void AboutBoxTest::SetUp() {
     KvTestResetHost(0, 0);

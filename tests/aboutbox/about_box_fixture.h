@@ -20,6 +20,14 @@ public:
     // A point of the box's client area in screen coordinates.
     static POINT OnScreen(HWND box, int x, int y);
 
+    // Whether the box still existed when the owner was last enabled and
+    // last activated.
+    struct OwnerEvents {
+        bool enabledWithBoxUp = false;
+        bool activatedWithBoxUp = false;
+    };
+    static OwnerEvents ownerEvents;
+
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -97,8 +97,11 @@ TEST_F(AboutBoxTest, TheUserClosesTheBoxAndTheOwnerGetsItsInputBack) {
             active = GetActiveWindow();
             action.act(shown);
         }});
+        ownerEvents = {};
         ShowAboutBox(owner_);
         EXPECT_EQ(StepsRun(), 1) << "closed by the first input";
+        EXPECT_TRUE(ownerEvents.enabledWithBoxUp) << "enabled before the box is destroyed";
+        EXPECT_TRUE(ownerEvents.activatedWithBoxUp) << "activated before the box is destroyed";
         EXPECT_FALSE(ownerEnabled) << "the owner is disabled while the box is up";
         EXPECT_EQ(active, shown);
         EXPECT_FALSE(IsWindow(shown));
