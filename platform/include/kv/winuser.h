@@ -596,6 +596,23 @@ KV_API HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 KV_API HCURSOR WINAPI SetCursor(HCURSOR cursor);
 KV_API HCURSOR WINAPI GetCursor(void);
 KV_API HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+
+/* ---- icons ----
+ * A module registers its icons (pixels 0xAARRGGBB, row by row, alpha 0
+ * transparent, any other alpha opaque) under a name or a MAKEINTRESOURCE
+ * number; LoadIconA(module, name) then finds them, always with the same
+ * handle, until the module is unloaded.  LoadIconA(NULL, IDI_*) gives the
+ * system icons, which have no pixels to draw here. */
+KV_API BOOL WINAPI KvRegisterIcon(HINSTANCE module, LPCSTR name, int width, int height, const DWORD *pixels);
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_NORMAL 0x0003
+#define DI_COMPAT 0x0004
+#define DI_DEFAULTSIZE 0x0008
+KV_API BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon);
+KV_API BOOL WINAPI DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
+                              HBRUSH flickerFreeBrush, UINT flags);
+
 KV_API int WINAPI GetSystemMetrics(int index);
 KV_API DWORD WINAPI GetSysColor(int index);
 KV_API HBRUSH WINAPI GetSysColorBrush(int index);
