@@ -11,6 +11,8 @@ namespace {
 using MissingLibrary = AboutBoxTest;
 
 TEST_F(MissingLibrary, EachRequestShowsTheCannotLoadBox) {
+    // Each box is answered as the user's OK would, without a window.
+    KvTestSetMessageBoxHook([](HWND, LPCSTR, LPCSTR, UINT, void *) { return IDOK; }, nullptr);
     for (int request = 1; request <= 2; ++request) {
         ShowAboutBox(owner_);
         ASSERT_EQ(KvTestMessageBoxCount(), request);
