@@ -16,7 +16,8 @@ namespace {
 
 constexpr char kBoxesFile[] = "/boxes.txt";
 
-/* The program's run; then the boxes it showed, written for the parent. */
+}  // namespace
+
 int WINAPI MixerEntry(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     const int code = RunMixer(instance, show);
     std::string boxes;
@@ -29,6 +30,8 @@ int WINAPI MixerEntry(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     std::ofstream(std::string(std::getenv("KV_WINDIR")) + "/.." + kBoxesFile) << boxes;
     return code;
 }
+
+namespace {
 
 std::string BuildFolder() {
     char path[PATH_MAX] = {};

@@ -9,6 +9,10 @@
 
 namespace mixertest {
 
+// The program's entry; afterwards it writes the message boxes it showed for
+// MessageBoxes to read.
+int WINAPI MixerEntry(HINSTANCE instance, HINSTANCE previous, LPSTR line, int show);
+
 // The program's whole run, from its entry.
 kvharness::Outcome RunMixerProgram(const kvharness::Scenario &scenario);
 
