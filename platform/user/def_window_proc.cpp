@@ -156,13 +156,16 @@ KV_API LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM l
     case WM_SYSCHAR:
         menu::DefaultMenuKey(wnd, msg, wParam, lParam);  // Alt, F10, Alt+letter, Alt+F4
         return 0;
-    case WM_CTLCOLORMSGBOX:
+    // Edit fields and lists are white; dialogs, buttons and labels wear
+    // the face colour of 3-D controls.
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
+        return ControlColour(reinterpret_cast<HDC>(wParam), COLOR_WINDOW);
+    case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return ControlColour(reinterpret_cast<HDC>(wParam), COLOR_WINDOW);
+        return ControlColour(reinterpret_cast<HDC>(wParam), COLOR_BTNFACE);
     case WM_CTLCOLORSCROLLBAR:
         return ControlColour(reinterpret_cast<HDC>(wParam), COLOR_SCROLLBAR);
     default:

@@ -1,7 +1,9 @@
-// MessageBoxA and MessageBeep for the headless host: each box and beep is
-// recorded, and a box is answered at once, by the test hook when one is set
-// (it runs while the box counts as on screen) or with IDOK.
+// MessageBoxA and MessageBeep: each box and beep is recorded; a box is
+// answered by the test hook when one is set and gives an answer (it runs
+// while the box counts as on screen), else it comes up as a modal window.
 #include "user/message_box_record.h"
+
+#include "user/dialog/message_box_window.h"
 
 #include "host/host.h"
 #include "user/modal.h"
@@ -67,9 +69,12 @@ KV_API int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type
     // The hook may open further boxes or replace itself; take it first.
     const KVTEST_MSGBOX_HOOK hook = record.hook;
     void *const context = record.hookContext;
-    if (hook != nullptr)
-        return hook(owner, shownText, shownCaption, type, context);
-    return IDOK;
+    if (hook != nullptr) {
+        const int answer = hook(owner, shownText, shownCaption, type, context);
+        if (answer != 0)
+            return answer;
+    }
+    return kv::user::ShowMessageBoxWindow(owner, shownText, shownCaption, type);
 }
 
 KV_API BOOL WINAPI MessageBeep(UINT type)

@@ -13,6 +13,7 @@
 
 #include "gdi/gdi_internal.h"
 #include "host/host.h"
+#include "user/dialog/dialog_record.h"
 #include "windows.h"
 
 namespace kv::user {
@@ -75,6 +76,9 @@ struct Window {
     // Another program's window (found by FindWindowA through the host).
     bool foreign = false;
     host::ForeignId foreignId = 0;
+
+    // Set for a window the dialog manager created or DefDlgProcA runs.
+    std::unique_ptr<DialogRecord> dialog;
 
     bool IsDesktop() const { return parent == nullptr; }
     bool IsTopLevel() const { return parent != nullptr && parent->parent == nullptr; }

@@ -3,12 +3,21 @@
 
 #include <cstring>
 
+#include "user/controls/builtin_classes.h"
 #include "user/user_internal.h"
 #include "user/window_class.h"
 
 namespace kv::user {
 
 std::shared_ptr<WindowClass> FindClass(LPCSTR name, HINSTANCE instance) {
+    if (auto cls = FindRegisteredClass(name, instance)) return cls;
+    // The system's own classes are registered at their first use, so that a
+    // reset of the window system does not lose them.
+    if (!RegisterBuiltinClass(name)) return nullptr;
+    return FindRegisteredClass(name, instance);
+}
+
+std::shared_ptr<WindowClass> FindRegisteredClass(LPCSTR name, HINSTANCE instance) {
     if (name == nullptr) return nullptr;
     std::shared_ptr<WindowClass> anyInstance;
     for (auto &cls : S().classes) {

@@ -57,6 +57,9 @@ LONG_PTR GetLong(Window *w, int index, size_t width, bool *ok) {
         if (width < sizeof(void *)) break;  // an address does not fit a LONG
         return reinterpret_cast<LONG_PTR>(w->proc);
     default:
+        // A dialog's procedure is kept in its dialog record, not its bytes.
+        if (index == DWLP_DLGPROC && width == sizeof(LONG_PTR) && w->dialog)
+            return reinterpret_cast<LONG_PTR>(w->dialog->proc);
         if (width == sizeof(LONG) && ExtraFits<LONG>(w, index)) return ReadExtra<LONG>(w, index);
         if (width == sizeof(LONG_PTR) && ExtraFits<LONG_PTR>(w, index)) return ReadExtra<LONG_PTR>(w, index);
         break;
@@ -96,6 +99,11 @@ LONG_PTR SetLong(Window *w, int index, LONG_PTR value, size_t width, bool *ok) {
         w->proc = reinterpret_cast<WNDPROC>(value);
         return old;
     default:
+        if (index == DWLP_DLGPROC && width == sizeof(LONG_PTR) && w->dialog) {
+            old = reinterpret_cast<LONG_PTR>(w->dialog->proc);
+            w->dialog->proc = reinterpret_cast<DLGPROC>(value);
+            return old;
+        }
         if (width == sizeof(LONG) && ExtraFits<LONG>(w, index)) {
             return WriteExtra<LONG>(w, index, static_cast<LONG>(value));
         }

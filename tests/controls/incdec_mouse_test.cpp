@@ -340,6 +340,8 @@ TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
     };
     for (const Case &c : kCases) {
         Restart();
+        /* The box is answered at once, as a user's OK would end it. */
+        KvTestSetMessageBoxHook([](HWND, LPCSTR, LPCSTR, UINT, void *) { return IDOK; }, nullptr);
         int steps = 0;
         SetParentHook([&](UINT msg, WPARAM, LPARAM) {
             if (msg == WM_VSCROLL && ++steps == c.boxAtStep)

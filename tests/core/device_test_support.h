@@ -67,8 +67,15 @@ inline void SetSourceDevices(const std::vector<SHORT> &devices)
     std::copy(devices.begin(), devices.end(), SourceDeviceTable);
 }
 
+// Answers every box with OK at once, without a window: the unit tests of
+// the core have no one to press a key.
+inline int AnswerOk(HWND, LPCSTR, LPCSTR, UINT, void *)
+{
+    return IDOK;
+}
+
 // The program as it is before start-up: card not yet opened, no box up, no
-// main window, and a fresh box record.
+// main window, and a fresh box record whose boxes are answered with OK.
 inline void ResetProgramState()
 {
     RegisterStringTable(appInstance);
@@ -77,7 +84,7 @@ inline void ResetProgramState()
     messageBoxShowing = 0;
     mainWindow = nullptr;
     SetSourceDevices(kCardSourceDevices);
-    KvTestSetMessageBoxHook(nullptr, nullptr);
+    KvTestSetMessageBoxHook(AnswerOk, nullptr);
     KvTestClearMessageBoxes();
 }
 

@@ -145,6 +145,7 @@ TEST_F(CheckDriverSourcesTest, DeviceWhoseQueryFailsLeavesItsSourceMissing)
 TEST_F(CheckDriverSourcesTest, BoxIsOwnedByTheFocusWindow)
 {
     KvTestResetHost(0, 0);
+    KvTestSetMessageBoxHook(AnswerOk, nullptr);  // the reset removed it
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = appInstance;

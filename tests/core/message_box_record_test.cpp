@@ -7,11 +7,17 @@
 
 namespace {
 
+// Boxes answered by a hook, without a window: what the record keeps.
+int AnswerOk(HWND, LPCSTR, LPCSTR, UINT, void *)
+{
+    return IDOK;
+}
+
 class MessageBoxRecordTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        KvTestSetMessageBoxHook(nullptr, nullptr);
+        KvTestSetMessageBoxHook(AnswerOk, nullptr);
         KvTestClearMessageBoxes();
     }
     void TearDown() override { KvTestSetMessageBoxHook(nullptr, nullptr); }

@@ -46,6 +46,12 @@ inline HWND CreateChild(LPCSTR className, int id, HWND parent, int x, int y, int
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), appInstance, NULL);
 }
 
+// Boxes are answered with OK at once: nobody presses a key in these tests.
+inline int AnswerBoxesOk(HWND, LPCSTR, LPCSTR, UINT, void *)
+{
+    return IDOK;
+}
+
 } // namespace model_panels
 
 // Every model field and window table back at its start value.
@@ -69,6 +75,7 @@ public:
     {
         using namespace model_panels;
         KvTestResetHost(0, 0);
+        KvTestSetMessageBoxHook(AnswerBoxesOk, nullptr);  // the reset removed it
         ResetModel();
         const HINSTANCE instance = appInstance;
         ASSERT_TRUE(Registered(instance, SLIDER_CLASS_NAME, SliderRegisterClass(instance)));

@@ -104,9 +104,10 @@ KV_API int KvTestAddForeignWindow(LPCSTR className, LPCSTR title, BOOL iconic);
  * whether it is still minimised. */
 KV_API BOOL KvTestForeignWindowState(int id, int *activations, BOOL *iconic);
 
-/* Message boxes and beeps.  The headless host records every box and beep and
- * answers a box with IDOK, or with what the hook returns: the hook runs while
- * the box is "on screen", so a test can act then. */
+/* Message boxes and beeps.  Every box and beep is recorded.  A box is
+ * answered with what the hook returns (the hook runs while the box is "on
+ * screen", so a test can act then); when there is no hook or it returns 0,
+ * the box comes up as a real modal window that input must answer. */
 typedef struct {
     HWND owner;
     char caption[256];

@@ -47,6 +47,8 @@ typedef int INT;
 typedef unsigned int UINT;
 typedef int BOOL;
 typedef char CHAR;
+/* Windows' 16-bit character, as held in resources and templates. */
+typedef uint16_t WCHAR;
 typedef unsigned char UCHAR;
 typedef BYTE BOOLEAN;
 typedef float FLOAT;

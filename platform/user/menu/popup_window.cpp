@@ -39,10 +39,14 @@ void EnsureClass() {
 
 }  // namespace
 
-HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT &screen) {
+HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT &client) {
     EnsureClass();
-    HWND wnd = CreateWindowExA(WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP, screen.left, screen.top,
-                               screen.right - screen.left, screen.bottom - screen.top, owner, nullptr, nullptr,
+    // Whatever frame the host puts around the window, the menu's pixels
+    // lie where the menu laid them out.
+    RECT outer = client;
+    AdjustWindowRectEx(&outer, WS_POPUP, FALSE, WS_EX_TOPMOST);
+    HWND wnd = CreateWindowExA(WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP, outer.left, outer.top,
+                               outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, nullptr,
                                nullptr);
     if (wnd == nullptr) return nullptr;
     SetWindowLongPtrA(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(menu));

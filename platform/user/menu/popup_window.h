@@ -9,7 +9,8 @@ namespace kv::user::menu {
 
 constexpr const char *kPopupMenuClass = "#32768";
 
-// Creates and shows the window of `menu` at a screen rectangle.
-HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT &screen);
+// Creates and shows the window of `menu` with its client area at the
+// screen rectangle `client`.
+HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT &client);
 
 }  // namespace kv::user::menu

@@ -4,10 +4,15 @@
 namespace usertest {
 namespace {
 
+// The box is answered by the hook, without a window of its own, so that
+// only what it does to the windows under it shows.
+int AnswerOk(HWND, LPCSTR, LPCSTR, UINT, void *) { return IDOK; }
+
 class MessageBoxTest : public UserTest {
 protected:
     void SetUp() override {
         UserTest::SetUp();
+        KvTestSetMessageBoxHook(AnswerOk, nullptr);
         top = MakeTop("top", 0, 0, 200, 150);
         child = MakeChild("child", top, 1, 10, 10, 40, 30);
         KvTestPump();

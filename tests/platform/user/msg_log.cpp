@@ -90,6 +90,13 @@ std::string MessageName(UINT msg) {
         {WM_ENTERMENULOOP, "WM_ENTERMENULOOP"},
         {WM_EXITMENULOOP, "WM_EXITMENULOOP"},
         {WM_MENUSELECT, "WM_MENUSELECT"},
+        {WM_SETFONT, "WM_SETFONT"},
+        {WM_GETDLGCODE, "WM_GETDLGCODE"},
+        {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
+        {WM_INITDIALOG, "WM_INITDIALOG"},
+        {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"},
+        {WM_CTLCOLORDLG, "WM_CTLCOLORDLG"},
+        {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"},
         {WM_USER, "WM_USER"},
     };
     for (const Name &n : kNames) {

@@ -97,6 +97,18 @@ protected:
 
 WPARAM W(HMENU m) { return reinterpret_cast<WPARAM>(m); }
 
+// What Alt or F10 pressed and released alone brings before the menu opens.
+std::vector<Expected> KeyAloneOpens(UINT vk, std::vector<Expected> then) {
+    std::vector<Expected> all = {
+        {"child", WM_SYSKEYDOWN, kPosted | kWParam, vk, 0},
+        {"child", WM_SYSKEYUP, kPosted | kWParam, vk, 0},
+        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
+        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
+    };
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+}
+
 // What Alt+letter brings before the pop-up opens: the keys reach the focus
 // window, its WM_SYSCHAR becomes SC_KEYMENU, and menu mode begins.
 std::vector<Expected> AltLetterOpens(char upper, std::vector<Expected> then) {
@@ -112,6 +124,24 @@ std::vector<Expected> AltLetterOpens(char upper, std::vector<Expected> then) {
     return all;
 }
 
+// "&File": "&Checked" (checked), "&Greyed" (greyed), a separator,
+// "&Normal", and "&More", which cascades to "&Inner" (command 4).
+void UseFileMenu(HWND frame, HMENU *file, HMENU *more) {
+    *file = CreatePopupMenu();
+    AppendMenuA(*file, MF_STRING | MF_CHECKED, 1, "&Checked");
+    AppendMenuA(*file, MF_STRING | MF_GRAYED, 2, "&Greyed");
+    AppendMenuA(*file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(*file, MF_STRING, 3, "&Normal");
+    *more = CreatePopupMenu();
+    AppendMenuA(*more, MF_STRING, 4, "&Inner");
+    AppendMenuA(*file, MF_POPUP, reinterpret_cast<UINT_PTR>(*more), "&More");
+    HMENU own = CreateMenu();
+    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(*file), "&File");
+    HMENU old = GetMenu(frame);
+    SetMenu(frame, own);
+    DestroyMenu(old);
+}
+
 TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     Tap(VK_MENU);
     Tap(VK_DOWN);    // opens "&Settings" on its first item
@@ -119,18 +149,14 @@ TEST_F(MenuTrackingTest, AltAloneThenArrowsAndEnter) {
     Tap(VK_DOWN);    // wraps to "&Recording..."
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt pressed and released alone, Down, Down, Down, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent | kWParam, FALSE, 0},
         {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(settings), MAKELPARAM(0, 0)},
         {"frame", WM_EXITMENULOOP, kSent | kWParam, FALSE, 0},
         {"frame", WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(kRecording, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},  // the menu is gone by then
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Down, Down, Down, Enter");
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr) << "no pop-up window is left";
@@ -143,12 +169,8 @@ TEST_F(MenuTrackingTest, EachSelectionIsAnnouncedWithMenuSelect) {
     Tap(VK_DOWN);
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt, Down, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_MENUSELECT, kSent | kWParam | kLParam, MAKEWPARAM(0, MF_HILITE | MF_POPUP),
          static_cast<LPARAM>(W(bar))},
@@ -159,7 +181,7 @@ TEST_F(MenuTrackingTest, EachSelectionIsAnnouncedWithMenuSelect) {
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(kRecording, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Down, Enter");
 }
 
@@ -169,18 +191,14 @@ TEST_F(MenuTrackingTest, F10ThenRightMovesAlongTheBarWithoutOpening) {
     Tap(VK_RETURN);  // opens it on "&Lock L/R Vol"
     Tap(VK_RETURN);
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_F10, {
         // F10, Right, Enter, Enter
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_F10, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_F10, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam | kLParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent | kWParam, W(bar), 0},
         {"frame", WM_INITMENUPOPUP, kSent | kWParam | kLParam, W(options), MAKELPARAM(1, 0)},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kPosted | kWParam, MAKEWPARAM(kLock, 0), 0},
         {"child", WM_KEYUP, kPosted | kWParam, VK_RETURN, 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "F10, Right, Enter, Enter");
 }
 
@@ -260,17 +278,13 @@ TEST_F(MenuTrackingTest, AltPressedAgainClosesTheMenu) {
     Tap(VK_MENU);
     Tap('T');  // the menu is closed: T is the program's accelerator again
     Run();
-    const std::vector<Expected> expected = {
+    const std::vector<Expected> expected = KeyAloneOpens(VK_MENU, {
         // Alt, Alt, T
-        {"child", WM_SYSKEYDOWN, kPosted | kWParam, VK_MENU, 0},
-        {"child", WM_SYSKEYUP, kPosted | kWParam, VK_MENU, 0},
-        {"frame", WM_SYSCOMMAND, kSent | kWParam, SC_KEYMENU, 0},
-        {"frame", WM_ENTERMENULOOP, kSent, 0, 0},
         {"frame", WM_INITMENU, kSent, 0, 0},
         {"frame", WM_EXITMENULOOP, kSent, 0, 0},
         {"frame", WM_COMMAND, kSent | kWParam, MAKEWPARAM(310, 1), 0},
         {"child", WM_KEYUP, kPosted | kWParam, 'T', 0},
-    };
+    });
     EXPECT_SEQUENCE(expected, "Alt, Alt, T");
 }
 
@@ -336,6 +350,55 @@ TEST_F(MenuTrackingTest, APressOnTheBarOpensItsPopupAndAClickChoosesAnItem) {
     EXPECT_SEQUENCE(expected, "click Settings, click Exit");
 }
 
+TEST_F(MenuTrackingTest, InsideAHostFrameThePopupLiesUnderTheBarAndTheMouseFindsItsItems) {
+    DestroyWindow(frame);
+    KvTestSetFrameInsets(4, 22, 4, 4);
+    frame = CreateWindowExA(0, "MenuFrame", "framed", WS_VISIBLE | WS_CAPTION, 100, 100, 300, 200, nullptr,
+                            nullptr, nullptr, nullptr);
+    MessageLog::Get().Name(frame, "frame");
+    SetFocus(frame);
+    HMENU file = nullptr, more = nullptr;
+    UseFileMenu(frame, &file, &more);
+    POINT o{0, 0};
+    ClientToScreen(frame, &o);
+    client = o;
+    ASSERT_EQ(client.y, 100 + 22 + GetSystemMetrics(SM_CYMENU));
+    KvTestPump();
+
+    bool probed = false;
+    onInitMenuPopup = [&](HMENU popup) {
+        if (popup != more) return;
+        HWND window = FindWindowA("#32768", nullptr);
+        ASSERT_NE(window, nullptr);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        EXPECT_EQ(origin.x, client.x) << "the pop-up starts under the bar item";
+        EXPECT_EQ(origin.y, client.y);
+        UpdateWindow(window);
+        EXPECT_EQ(KvTestGetClientPixel(window, 20, 70), GetSysColor(COLOR_HIGHLIGHT)) << "\"&More\", selected";
+        probed = true;
+    };
+    KvTestKeyDown(VK_MENU);
+    Tap('F');
+    KvTestKeyUp(VK_MENU);
+    Tap(VK_UP);
+    Tap(VK_RIGHT);
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    Run();
+    EXPECT_TRUE(probed);
+
+    MessageLog::Get().Clear();
+    Click(POINT{client.x + 2, client.y - GetSystemMetrics(SM_CYMENU) / 2});  // "&File"
+    Click(POINT{client.x + 20, client.y + 52});                              // "&Normal"
+    Run();
+    const auto &entries = MessageLog::Get().Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(entries.back().wParam, MAKEWPARAM(3, 0));
+}
+
 TEST_F(MenuTrackingTest, TheFrameDestroyedWhileItsMenuIsOpenEndsTracking) {
     onInitMenuPopup = [&](HMENU) { DestroyWindow(frame); };
     Chord(VK_MENU, 'S');
@@ -369,24 +432,6 @@ TEST_F(MenuTrackingTest, TrackPopupMenuReturnsOrPostsTheCommand) {
     };
     EXPECT_SEQUENCE(expected, "TrackPopupMenu, click");
     EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x99), 0, 0, 0, 0, frame, nullptr));
-}
-
-// "&File": "&Checked" (checked), "&Greyed" (greyed), a separator,
-// "&Normal", and "&More", which cascades to "&Inner" (command 4).
-void UseFileMenu(HWND frame, HMENU *file, HMENU *more) {
-    *file = CreatePopupMenu();
-    AppendMenuA(*file, MF_STRING | MF_CHECKED, 1, "&Checked");
-    AppendMenuA(*file, MF_STRING | MF_GRAYED, 2, "&Greyed");
-    AppendMenuA(*file, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(*file, MF_STRING, 3, "&Normal");
-    *more = CreatePopupMenu();
-    AppendMenuA(*more, MF_STRING, 4, "&Inner");
-    AppendMenuA(*file, MF_POPUP, reinterpret_cast<UINT_PTR>(*more), "&More");
-    HMENU own = CreateMenu();
-    AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(*file), "&File");
-    HMENU old = GetMenu(frame);
-    SetMenu(frame, own);
-    DestroyMenu(old);
 }
 
 TEST_F(MenuTrackingTest, CascadingPopupsOpenByRightAndEnterAndCloseByLeft) {
