@@ -187,3 +187,60 @@ TEST(MixerKeys, ASwitchesSaveOnExit) {
         EXPECT_EQ(ini.rfind(presses == 1 ? "[korvn.drv]\nSaveOnExit=1\n" : "[korvn.drv]\nSaveOnExit=0\n", 0), 0u) << ini;
     }
 }
+
+// The microphone's output switch follows its level: I, 5 connects it; 0
+// disconnects it; 3 connects it again.
+TEST(MixerKeys, MicrophoneAtZeroAndBackFollowsItsOutputSwitch) {
+    kvharness::Scenario scenario;
+    scenario.before = [](const std::string &) { Kvcard("set 0x3c 0x1e"); };
+    scenario.steps = {
+        [](kvharness::Probe &) {
+            Press('I');
+            Press('5');
+        },
+        [](kvharness::Probe &probe) {
+            RecordCard(probe, "at 5", "get 0x3c");
+            Press('0');
+        },
+        [](kvharness::Probe &probe) {
+            RecordCard(probe, "at 0", "get 0x3c");
+            RecordCard(probe, "mic at 0", "volume mic");
+            Press('3');
+        },
+        [](kvharness::Probe &probe) {
+            RecordCard(probe, "at 3", "get 0x3c");
+            CloseMain(probe);
+        },
+    };
+    kvharness::Outcome out = RunMixerProgram(scenario);
+    ASSERT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_EQ(out.Record("at 5"), "0x1f");
+    EXPECT_EQ(out.Record("at 0"), "0x1e");
+    EXPECT_EQ(out.Record("mic at 0"), "0 0");
+    EXPECT_EQ(out.Record("at 3"), "0x1f");
+}
+
+// One failed exchange while the master slider moves: one box; the next
+// move reaches the card again.
+TEST(MixerKeys, AFailedExchangeDuringASliderMoveShowsOneBox) {
+    kvharness::Scenario scenario;
+    scenario.settingsFiles = {{"system.ini", "[korvn.drv]\nSliderLock=0\n"}};
+    scenario.steps = {
+        [](kvharness::Probe &) {
+            Kvcard("fail 1");
+            Press('M');
+            Press(VK_DOWN);
+        },
+        AnswerBox,
+        [](kvharness::Probe &) { Press(VK_DOWN); },
+        AnswerBox,
+        [](kvharness::Probe &probe) {
+            probe.Record("master", Kvcard("volume master"));
+            CloseMain(probe);
+        },
+    };
+    kvharness::Outcome out = RunMixerProgram(scenario);
+    ASSERT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_EQ(MessageBoxes(out), "Execution Error|Korvan 16 is not accessible.|0x30\n");
+    EXPECT_EQ(out.Record("master"), "22 24");
+}
