@@ -125,13 +125,21 @@ TEST(MixerStart, OpensAtTheSavedPositionAndKeepsItWhenClosedMinimised) {
     scenario.steps = {
         RecordPlacement,
         [](kvharness::Probe &) { KvTestIconify(MainWindow(), TRUE); },
-        [](kvharness::Probe &probe) { probe.Record("iconic title", WindowTitle(MainWindow())); },
+        [](kvharness::Probe &probe) {
+            probe.Record("iconic title", WindowTitle(MainWindow()));
+            KvTestIconify(MainWindow(), FALSE);
+        },
+        [](kvharness::Probe &probe) {
+            probe.Record("restored title", WindowTitle(MainWindow()));
+            KvTestIconify(MainWindow(), TRUE);
+        },
         CloseMain,
     };
     kvharness::Outcome out = RunMixerProgram(scenario);
     ASSERT_EQ(out.exitCode, 0) << out.Describe();
     EXPECT_EQ(out.Record("corner"), "240,130");
     EXPECT_EQ(out.Record("iconic title"), "ZU16 VI Zadov");
+    EXPECT_EQ(out.Record("restored title"), "Korvan 16 NT Mixer Control");
     EXPECT_EQ(out.SettingsFile("kvwin.ini"),
               "[" + ProgramSection() + "]\nWndX=240\nWndY=130\n\n[General]\nMixer=" + ProgramPath() + "\n");
 }
