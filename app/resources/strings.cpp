@@ -47,9 +47,9 @@ const KV_STRING_ENTRY StringTable[] = {
     {171, "AlwaysOnTop"},
     {172, "SaveOnExit"},
     // Read by the about-box library through the instance handle.
-    {200, "Korvan 16"},
+    {200, "Korvan 16 Audio Utilities"},
     {201, "DE16VUda"},
-    {202, "Korvan 16 mixer development team"},
+    {202, "Written by the Korvan 16 audio software team"},
     {203, "Korvan"},
     {204, "1993"},
     {205, ""},

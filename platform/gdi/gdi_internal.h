@@ -64,6 +64,18 @@ HWND SurfaceDCOwner(HDC dc);
 // cut by the application's clip.  Empty for a dead or memory DC.
 Region SurfaceDCClip(HDC dc);
 
+// An icon's pixels: 0xAARRGGBB, row-major, alpha 0 transparent and any
+// other alpha opaque (an icon's mask has one bit a pixel).
+struct IconPixels {
+    int width = 0;
+    int height = 0;
+    const uint32_t *pixels = nullptr;
+};
+// Draws `icon` stretched to drawWidth x drawHeight at logical (x, y) through
+// the DC's clip, as DrawIconEx does for `parts` (DI_MASK, DI_IMAGE or both).
+// False for a dead DC, an empty icon or size, or no part to draw.
+bool DrawIconPixels(HDC dc, int x, int y, const IconPixels &icon, int drawWidth, int drawHeight, UINT parts);
+
 // Live object counts, for leak checks.
 struct ObjectCounts {
     int pens = 0;

@@ -1,16 +1,14 @@
-// Cursors, icons and system metrics.
+// Cursors and system metrics.
 #include "user/user_internal.h"
 
 namespace kv::user {
 namespace {
 
-// System cursors and icons have fixed handles made from their resource
-// numbers, one range each, below 2^31 like every handle here.
+// System cursors have fixed handles made from their resource numbers,
+// below 2^31 like every handle here (icons: icons.cpp).
 constexpr uintptr_t kCursorBase = 0x7FFE0000;
-constexpr uintptr_t kIconBase = 0x7FFD0000;
 
 bool IsSystemCursor(WORD id) { return id >= 32512 && id <= 32515; }
-bool IsSystemIcon(WORD id) { return id >= 32512 && id <= 32516; }
 
 }  // namespace
 }  // namespace kv::user
@@ -36,13 +34,6 @@ KV_API HCURSOR WINAPI SetCursor(HCURSOR cursor) {
 }
 
 KV_API HCURSOR WINAPI GetCursor(void) { return S().cursor; }
-
-KV_API HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name) {
-    if (instance != nullptr || !IS_INTRESOURCE(name)) return nullptr;
-    WORD id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
-    if (!IsSystemIcon(id)) return nullptr;
-    return reinterpret_cast<HICON>(kIconBase | id);
-}
 
 // The screen comes from the host; the rest are the classic values.
 KV_API int WINAPI GetSystemMetrics(int index) {

@@ -94,21 +94,25 @@ bool Retrieve(MSG *msg, HWND filter, UINT min, UINT max, bool remove, bool withQ
     uint64_t now = h.Now();
     CaretBlink(now);
 
-    for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
-        if (!MatchesFilter(it->hwnd, it->message, filter, min, max)) continue;
-        *msg = *it;
-        if (remove) s.posted.erase(it);
-        Stamp(msg);
-        return true;
-    }
-    if (withQuit && s.quitPending) {
-        *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0, static_cast<DWORD>(now), s.cursorPos};
-        if (remove) s.quitPending = false;
-        Stamp(msg);
-        return true;
-    }
-    if (NextInputMessage(msg, filter, min, max, remove) || NextPaintMessage(msg, filter, min, max) ||
-        NextTimerMessage(msg, filter, min, max, remove)) {
+    auto postedOrQuit = [&] {
+        for (auto it = s.posted.begin(); it != s.posted.end(); ++it) {
+            if (!MatchesFilter(it->hwnd, it->message, filter, min, max)) continue;
+            *msg = *it;
+            if (remove) s.posted.erase(it);
+            return true;
+        }
+        if (withQuit && s.quitPending) {
+            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0, static_cast<DWORD>(now), s.cursorPos};
+            if (remove) s.quitPending = false;
+            return true;
+        }
+        return false;
+    };
+    // The window manager's events handled while looking for input (a close
+    // request, an activation) send messages whose handlers may post: those
+    // come before paints and timers, as they would on the next call.
+    if (postedOrQuit() || NextInputMessage(msg, filter, min, max, remove) || postedOrQuit() ||
+        NextPaintMessage(msg, filter, min, max) || NextTimerMessage(msg, filter, min, max, remove)) {
         Stamp(msg);
         return true;
     }

@@ -340,7 +340,7 @@ TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
     };
     for (const Case &c : kCases) {
         Restart();
-        /* The box is answered at once, as a user's OK would end it. */
+        /* the box is answered at once, without a window of its own */
         KvTestSetMessageBoxHook([](HWND, LPCSTR, LPCSTR, UINT, void *) { return IDOK; }, nullptr);
         int steps = 0;
         SetParentHook([&](UINT msg, WPARAM, LPARAM) {
@@ -361,6 +361,7 @@ TEST_F(IncDecMouse, BoxShownDuringAStepEndsThePress)
         EXPECT_EQ(steps, c.boxAtStep) << c.name << ": a bare move";
         ExpectIdle(c.name);
         SetParentHook(nullptr);
+        KvTestSetMessageBoxHook(nullptr, nullptr);
         MouseUp(parent_, 1, 1);
     }
 }

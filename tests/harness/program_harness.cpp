@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,13 @@ struct ChildRun {
 Outcome Run(KV_WINMAIN winMain, KV_REGISTER_RESOURCES registerResources, const Scenario &scenario) {
     Outcome outcome;
     outcome.folder = MakeFolder();
+    if (!outcome.folder.empty() && std::getenv("KV_KEEP_SCENARIOS") == nullptr) {
+        std::string folder = outcome.folder;
+        outcome.folderKeeper = std::shared_ptr<void>(nullptr, [folder](void *) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+    }
     int fds[2];
     if (outcome.folder.empty() || pipe(fds) != 0) return outcome;
     std::fflush(nullptr);

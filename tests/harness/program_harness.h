@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,10 @@ struct Outcome {
     bool stepsLeft = false;  // the program ended before every step ran
     bool hungAfterSteps = false;  // every step ran and the program still waited
     std::map<std::string, std::string> records;
+    // The scenario's folder; removed with the last copy of the outcome
+    // unless $KV_KEEP_SCENARIOS is set (to look at its files).
     std::string folder;
+    std::shared_ptr<void> folderKeeper;
 
     std::string Record(const std::string &key) const;
     // A file of the settings folder, whole; empty when missing.

@@ -77,6 +77,16 @@ KV_API HMODULE WINAPI LoadLibraryA(LPCSTR name);
 KV_API FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 KV_API BOOL WINAPI FreeLibrary(HMODULE module);
 
+/* ---- global atoms ----
+ * Strings (up to 255 characters, compared without case) get the numbers
+ * 0xC000 to 0xFFFF and a reference count: each add counts, each delete
+ * takes one away.  MAKEINTATOM numbers and "#n" below 0xC000 are their own
+ * atom and are never stored. */
+KV_API ATOM WINAPI GlobalAddAtomA(LPCSTR name);
+KV_API ATOM WINAPI GlobalFindAtomA(LPCSTR name);
+KV_API UINT WINAPI GlobalGetAtomNameA(ATOM atom, LPSTR buffer, int size);
+KV_API ATOM WINAPI GlobalDeleteAtom(ATOM atom);
+
 /* ---- string resources ----
  * A module (the program, or a library it loads) registers its string table
  * once; LoadStringA then finds entries by module and number. */

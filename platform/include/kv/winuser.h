@@ -596,6 +596,23 @@ KV_API HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 KV_API HCURSOR WINAPI SetCursor(HCURSOR cursor);
 KV_API HCURSOR WINAPI GetCursor(void);
 KV_API HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+
+/* ---- icons ----
+ * A module registers its icons (pixels 0xAARRGGBB, row by row, alpha 0
+ * transparent, any other alpha opaque) under a name or a MAKEINTRESOURCE
+ * number; LoadIconA(module, name) then finds them, always with the same
+ * handle, until the module is unloaded.  LoadIconA(NULL, IDI_*) gives the
+ * system icons, which have no pixels to draw here. */
+KV_API BOOL WINAPI KvRegisterIcon(HINSTANCE module, LPCSTR name, int width, int height, const DWORD *pixels);
+#define DI_MASK 0x0001
+#define DI_IMAGE 0x0002
+#define DI_NORMAL 0x0003
+#define DI_COMPAT 0x0004
+#define DI_DEFAULTSIZE 0x0008
+KV_API BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon);
+KV_API BOOL WINAPI DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
+                              HBRUSH flickerFreeBrush, UINT flags);
+
 KV_API int WINAPI GetSystemMetrics(int index);
 KV_API DWORD WINAPI GetSysColor(int index);
 KV_API HBRUSH WINAPI GetSysColorBrush(int index);
@@ -655,6 +672,156 @@ KV_API BOOL WINAPI DrawFocusRect(HDC dc, const RECT *rect);
 /* ---- message boxes and beeps ---- */
 KV_API int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 KV_API BOOL WINAPI MessageBeep(UINT type);
+
+/* ==== dialogs ==== */
+/* Templates in Windows' in-memory layout: a DLGTEMPLATE, then the menu,
+ * class and title (each a 0x0000 word, 0xFFFF and an ordinal, or a
+ * zero-terminated string of 16-bit characters), with DS_SETFONT the point
+ * size and the face name; then each control as a DLGITEMTEMPLATE on a
+ * DWORD boundary, its class, its title, and a word counting creation data
+ * bytes that follow.  A DLGTEMPLATEEX starts with 1, 0xFFFF. */
+#define DS_ABSALIGN 0x0001L
+#define DS_SYSMODAL 0x0002L
+#define DS_3DLOOK 0x0004L
+#define DS_FIXEDSYS 0x0008L
+#define DS_NOFAILCREATE 0x0010L
+#define DS_LOCALEDIT 0x0020L
+#define DS_SETFONT 0x0040L
+#define DS_MODALFRAME 0x0080L
+#define DS_NOIDLEMSG 0x0100L
+#define DS_SETFOREGROUND 0x0200L
+#define DS_CONTROL 0x0400L
+#define DS_CENTER 0x0800L
+#define DS_CENTERMOUSE 0x1000L
+#define DS_CONTEXTHELP 0x2000L
+#define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
+
+/* The standard dialog class, "#32770". */
+#define WC_DIALOG MAKEINTATOM(0x8002)
+
+/* Dialog window longs.  DWL_MSGRESULT is the LONG a dialog procedure sets
+ * for its result; GetWindowLongPtrA(DWLP_DLGPROC) gives the procedure. */
+#define DWLP_MSGRESULT 0
+#define DWLP_DLGPROC (DWLP_MSGRESULT + (int)sizeof(LRESULT))
+#define DWLP_USER (DWLP_DLGPROC + (int)sizeof(DLGPROC))
+
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+#pragma pack(push, 2)
+typedef struct {
+    DWORD style;
+    DWORD dwExtendedStyle;
+    WORD cdit;
+    short x;
+    short y;
+    short cx;
+    short cy;
+} DLGTEMPLATE;
+typedef struct {
+    DWORD style;
+    DWORD dwExtendedStyle;
+    short x;
+    short y;
+    short cx;
+    short cy;
+    WORD id;
+} DLGITEMTEMPLATE;
+#pragma pack(pop)
+typedef DLGTEMPLATE *LPDLGTEMPLATEA;
+typedef const DLGTEMPLATE *LPCDLGTEMPLATEA;
+typedef DLGITEMTEMPLATE *PDLGITEMTEMPLATEA;
+
+KV_API HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
+                                      LPARAM param);
+KV_API HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner,
+                                              DLGPROC proc, LPARAM param);
+KV_API INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
+                                      LPARAM param);
+KV_API INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner,
+                                              DLGPROC proc, LPARAM param);
+#define CreateDialogA(inst, name, owner, proc) CreateDialogParamA(inst, name, owner, proc, 0)
+#define CreateDialogIndirectA(inst, tmpl, owner, proc) CreateDialogIndirectParamA(inst, tmpl, owner, proc, 0)
+#define DialogBoxA(inst, name, owner, proc) DialogBoxParamA(inst, name, owner, proc, 0)
+#define DialogBoxIndirectA(inst, tmpl, owner, proc) DialogBoxIndirectParamA(inst, tmpl, owner, proc, 0)
+KV_API BOOL WINAPI EndDialog(HWND dlg, INT_PTR result);
+KV_API LRESULT WINAPI DefDlgProcA(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam);
+KV_API BOOL WINAPI IsDialogMessageA(HWND dlg, LPMSG msg);
+/* Dialog units of the 8-point dialog font, 6 x 13 pixels per 4 x 8 units,
+ * whatever font draws the text. */
+KV_API BOOL WINAPI MapDialogRect(HWND dlg, LPRECT rect);
+KV_API LONG WINAPI GetDialogBaseUnits(void);
+KV_API HWND WINAPI GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous);
+KV_API HWND WINAPI GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous);
+KV_API LRESULT WINAPI SendDlgItemMessageA(HWND dlg, int id, UINT msg, WPARAM wParam, LPARAM lParam);
+KV_API BOOL WINAPI CheckDlgButton(HWND dlg, int id, UINT check);
+KV_API UINT WINAPI IsDlgButtonChecked(HWND dlg, int id);
+
+/* ==== built-in controls ==== */
+/* STATIC */
+#define SS_LEFT 0x00000000L
+#define SS_CENTER 0x00000001L
+#define SS_RIGHT 0x00000002L
+#define SS_ICON 0x00000003L
+#define SS_BLACKRECT 0x00000004L
+#define SS_GRAYRECT 0x00000005L
+#define SS_WHITERECT 0x00000006L
+#define SS_BLACKFRAME 0x00000007L
+#define SS_GRAYFRAME 0x00000008L
+#define SS_WHITEFRAME 0x00000009L
+#define SS_SIMPLE 0x0000000BL
+#define SS_LEFTNOWORDWRAP 0x0000000CL
+#define SS_TYPEMASK 0x0000001FL
+#define SS_NOPREFIX 0x00000080L
+#define SS_NOTIFY 0x00000100L
+#define SS_CENTERIMAGE 0x00000200L
+#define SS_SUNKEN 0x00001000L
+#define STM_SETICON 0x0170
+#define STM_GETICON 0x0171
+
+/* BUTTON */
+#define BS_PUSHBUTTON 0x00000000L
+#define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_CHECKBOX 0x00000002L
+#define BS_AUTOCHECKBOX 0x00000003L
+#define BS_RADIOBUTTON 0x00000004L
+#define BS_3STATE 0x00000005L
+#define BS_AUTO3STATE 0x00000006L
+#define BS_GROUPBOX 0x00000007L
+#define BS_USERBUTTON 0x00000008L
+#define BS_AUTORADIOBUTTON 0x00000009L
+#define BS_OWNERDRAW 0x0000000BL
+#define BS_TYPEMASK 0x0000000FL
+#define BS_LEFTTEXT 0x00000020L
+#define BS_TEXT 0x00000000L
+#define BS_LEFT 0x00000100L
+#define BS_RIGHT 0x00000200L
+#define BS_CENTER 0x00000300L
+#define BS_NOTIFY 0x00004000L
+#define BS_FLAT 0x00008000L
+#define BM_GETSTATE 0x00F2
+#define BM_SETSTATE 0x00F3
+#define BM_SETSTYLE 0x00F4
+#define BM_CLICK 0x00F5
+#define BST_INDETERMINATE 2
+#define BST_PUSHED 4
+#define BST_FOCUS 8
+#define BN_CLICKED 0
+
+/* ==== message boxes ==== */
+#define MB_CANCELTRYCONTINUE 0x00000006L
+#define MB_TYPEMASK 0x0000000FL
+#define MB_ICONMASK 0x000000F0L
+#define MB_DEFBUTTON1 0x00000000L
+#define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
+#define MB_DEFBUTTON4 0x00000300L
+#define MB_DEFMASK 0x00000F00L
+#define IDCLOSE 8
+#define IDHELP 9
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
 
 /* ==== menus ====
  * Menu handles are the window system's own objects: a menu bar (CreateMenu)
@@ -816,155 +983,6 @@ KV_API int WINAPI TranslateAcceleratorA(HWND wnd, HACCEL table, LPMSG msg);
 /* ==== keyboard state ==== */
 KV_API BOOL WINAPI GetKeyboardState(PBYTE keys);
 KV_API BOOL WINAPI SetKeyboardState(LPBYTE keys);
-/* ==== dialogs ==== */
-/* Templates in Windows' in-memory layout: a DLGTEMPLATE, then the menu,
- * class and title (each a 0x0000 word, 0xFFFF and an ordinal, or a
- * zero-terminated string of 16-bit characters), with DS_SETFONT the point
- * size and the face name; then each control as a DLGITEMTEMPLATE on a
- * DWORD boundary, its class, its title, and a word counting creation data
- * bytes that follow.  A DLGTEMPLATEEX starts with 1, 0xFFFF. */
-#define DS_ABSALIGN 0x0001L
-#define DS_SYSMODAL 0x0002L
-#define DS_3DLOOK 0x0004L
-#define DS_FIXEDSYS 0x0008L
-#define DS_NOFAILCREATE 0x0010L
-#define DS_LOCALEDIT 0x0020L
-#define DS_SETFONT 0x0040L
-#define DS_MODALFRAME 0x0080L
-#define DS_NOIDLEMSG 0x0100L
-#define DS_SETFOREGROUND 0x0200L
-#define DS_CONTROL 0x0400L
-#define DS_CENTER 0x0800L
-#define DS_CENTERMOUSE 0x1000L
-#define DS_CONTEXTHELP 0x2000L
-#define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
-
-/* The standard dialog class, "#32770". */
-#define WC_DIALOG MAKEINTATOM(0x8002)
-
-/* Dialog window longs.  DWL_MSGRESULT is the LONG a dialog procedure sets
- * for its result; GetWindowLongPtrA(DWLP_DLGPROC) gives the procedure. */
-#define DWLP_MSGRESULT 0
-#define DWLP_DLGPROC (DWLP_MSGRESULT + (int)sizeof(LRESULT))
-#define DWLP_USER (DWLP_DLGPROC + (int)sizeof(DLGPROC))
-
-#define DM_GETDEFID (WM_USER + 0)
-#define DM_SETDEFID (WM_USER + 1)
-#define DC_HASDEFID 0x534B
-
-#pragma pack(push, 2)
-typedef struct {
-    DWORD style;
-    DWORD dwExtendedStyle;
-    WORD cdit;
-    short x;
-    short y;
-    short cx;
-    short cy;
-} DLGTEMPLATE;
-typedef struct {
-    DWORD style;
-    DWORD dwExtendedStyle;
-    short x;
-    short y;
-    short cx;
-    short cy;
-    WORD id;
-} DLGITEMTEMPLATE;
-#pragma pack(pop)
-typedef DLGTEMPLATE *LPDLGTEMPLATEA;
-typedef const DLGTEMPLATE *LPCDLGTEMPLATEA;
-typedef DLGITEMTEMPLATE *PDLGITEMTEMPLATEA;
-
-KV_API HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
-                                      LPARAM param);
-KV_API HWND WINAPI CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner,
-                                              DLGPROC proc, LPARAM param);
-KV_API INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
-                                      LPARAM param);
-KV_API INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dlgTemplate, HWND owner,
-                                              DLGPROC proc, LPARAM param);
-#define CreateDialogA(inst, name, owner, proc) CreateDialogParamA(inst, name, owner, proc, 0)
-#define CreateDialogIndirectA(inst, tmpl, owner, proc) CreateDialogIndirectParamA(inst, tmpl, owner, proc, 0)
-#define DialogBoxA(inst, name, owner, proc) DialogBoxParamA(inst, name, owner, proc, 0)
-#define DialogBoxIndirectA(inst, tmpl, owner, proc) DialogBoxIndirectParamA(inst, tmpl, owner, proc, 0)
-KV_API BOOL WINAPI EndDialog(HWND dlg, INT_PTR result);
-KV_API LRESULT WINAPI DefDlgProcA(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam);
-KV_API BOOL WINAPI IsDialogMessageA(HWND dlg, LPMSG msg);
-/* Dialog units of the 8-point dialog font, 6 x 13 pixels per 4 x 8 units,
- * whatever font draws the text. */
-KV_API BOOL WINAPI MapDialogRect(HWND dlg, LPRECT rect);
-KV_API LONG WINAPI GetDialogBaseUnits(void);
-KV_API HWND WINAPI GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous);
-KV_API HWND WINAPI GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous);
-KV_API LRESULT WINAPI SendDlgItemMessageA(HWND dlg, int id, UINT msg, WPARAM wParam, LPARAM lParam);
-KV_API BOOL WINAPI CheckDlgButton(HWND dlg, int id, UINT check);
-KV_API UINT WINAPI IsDlgButtonChecked(HWND dlg, int id);
-
-/* ==== built-in controls ==== */
-/* STATIC */
-#define SS_LEFT 0x00000000L
-#define SS_CENTER 0x00000001L
-#define SS_RIGHT 0x00000002L
-#define SS_ICON 0x00000003L
-#define SS_BLACKRECT 0x00000004L
-#define SS_GRAYRECT 0x00000005L
-#define SS_WHITERECT 0x00000006L
-#define SS_BLACKFRAME 0x00000007L
-#define SS_GRAYFRAME 0x00000008L
-#define SS_WHITEFRAME 0x00000009L
-#define SS_SIMPLE 0x0000000BL
-#define SS_LEFTNOWORDWRAP 0x0000000CL
-#define SS_TYPEMASK 0x0000001FL
-#define SS_NOPREFIX 0x00000080L
-#define SS_NOTIFY 0x00000100L
-#define SS_CENTERIMAGE 0x00000200L
-#define SS_SUNKEN 0x00001000L
-#define STM_SETICON 0x0170
-#define STM_GETICON 0x0171
-
-/* BUTTON */
-#define BS_PUSHBUTTON 0x00000000L
-#define BS_DEFPUSHBUTTON 0x00000001L
-#define BS_CHECKBOX 0x00000002L
-#define BS_AUTOCHECKBOX 0x00000003L
-#define BS_RADIOBUTTON 0x00000004L
-#define BS_3STATE 0x00000005L
-#define BS_AUTO3STATE 0x00000006L
-#define BS_GROUPBOX 0x00000007L
-#define BS_USERBUTTON 0x00000008L
-#define BS_AUTORADIOBUTTON 0x00000009L
-#define BS_OWNERDRAW 0x0000000BL
-#define BS_TYPEMASK 0x0000000FL
-#define BS_LEFTTEXT 0x00000020L
-#define BS_TEXT 0x00000000L
-#define BS_LEFT 0x00000100L
-#define BS_RIGHT 0x00000200L
-#define BS_CENTER 0x00000300L
-#define BS_NOTIFY 0x00004000L
-#define BS_FLAT 0x00008000L
-#define BM_GETSTATE 0x00F2
-#define BM_SETSTATE 0x00F3
-#define BM_SETSTYLE 0x00F4
-#define BM_CLICK 0x00F5
-#define BST_INDETERMINATE 2
-#define BST_PUSHED 4
-#define BST_FOCUS 8
-#define BN_CLICKED 0
-
-/* ==== message boxes ==== */
-#define MB_CANCELTRYCONTINUE 0x00000006L
-#define MB_TYPEMASK 0x0000000FL
-#define MB_ICONMASK 0x000000F0L
-#define MB_DEFBUTTON1 0x00000000L
-#define MB_DEFBUTTON2 0x00000100L
-#define MB_DEFBUTTON3 0x00000200L
-#define MB_DEFBUTTON4 0x00000300L
-#define MB_DEFMASK 0x00000F00L
-#define IDCLOSE 8
-#define IDHELP 9
-#define IDTRYAGAIN 10
-#define IDCONTINUE 11
 
 KV_END_DECLS
 

@@ -22,6 +22,6 @@ void PaintButton(HWND wnd);
 
 // Where a group box draws its frame: the client area less half a line of
 // title at the top.
-RECT GroupBoxFrame(const RECT &client);
+RECT GroupBoxFrame(const RECT &client, int lineHeight);
 
 }  // namespace kv::user

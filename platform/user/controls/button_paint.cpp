@@ -26,7 +26,8 @@ void Outline(HDC dc, const RECT &r, HBRUSH brush) { FrameRect(dc, &r, brush); }
 
 void PaintGroupBox(HWND wnd, HDC dc, const RECT &client) {
     HBRUSH brush = ParentColours(wnd, dc, WM_CTLCOLORSTATIC);
-    RECT frame = GroupBoxFrame(client);
+    const int lineHeight = TextLineHeight(dc);
+    RECT frame = GroupBoxFrame(client, lineHeight);
     // Etched: a shadow outline, and a highlight outline one pixel in and down.
     RECT shadow{frame.left, frame.top, frame.right - 1, frame.bottom - 1};
     RECT light{frame.left + 1, frame.top + 1, frame.right, frame.bottom};
@@ -35,15 +36,15 @@ void PaintGroupBox(HWND wnd, HDC dc, const RECT &client) {
 
     std::string title = WindowText(wnd);
     if (title.empty()) return;
-    RECT text{client.left + kTitleIndent, client.top, client.right - kTitleIndent, client.top + kTextLineHeight};
+    RECT text{client.left + kTitleIndent, client.top, client.right - kTitleIndent, client.top + lineHeight};
     RECT extent = text;
-    PaintText(dc, title, &extent, kTextSingleLine | kTextCalcRect);
+    PaintText(dc, title, &extent, DT_SINGLELINE | DT_CALCRECT);
     extent.right = std::min(extent.right, text.right);
     RECT behind{extent.left - kTitleGap, extent.top, extent.right + kTitleGap, extent.bottom};
     if (brush != nullptr) FillRect(dc, &behind, brush);
     if (!IsWindowEnabled(wnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
-    PaintText(dc, title, &extent, kTextSingleLine);
+    PaintText(dc, title, &extent, DT_SINGLELINE);
     SetBkMode(dc, oldMode);
 }
 
@@ -76,7 +77,7 @@ void PaintPushButton(HWND wnd, HDC dc, const RECT &client) {
     if (pushed) OffsetRect(&text, 1, 1);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(wnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
-    PaintText(dc, WindowText(wnd), &text, kTextCenter | kTextVCenter | kTextSingleLine);
+    PaintText(dc, WindowText(wnd), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SetBkMode(dc, oldMode);
     if (state & kButtonFocus) {
         RECT focus = face;
@@ -87,19 +88,17 @@ void PaintPushButton(HWND wnd, HDC dc, const RECT &client) {
 
 }  // namespace
 
-RECT GroupBoxFrame(const RECT &client) {
+RECT GroupBoxFrame(const RECT &client, int lineHeight) {
     RECT frame = client;
-    frame.top += kTextLineHeight / 2;
+    frame.top += lineHeight / 2;
     return frame;
 }
 
 void PaintButton(HWND wnd) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    if (dc == nullptr) return;
     RECT client;
-    GetClientRect(wnd, &client);
-    if (HFONT font = ControlFont(wnd)) SelectObject(dc, font);
+    HDC dc = BeginControlPaint(wnd, &ps, &client);
+    if (dc == nullptr) return;
     const DWORD style = static_cast<DWORD>(GetWindowLongA(wnd, GWL_STYLE));
     if (ButtonType(style) == BS_GROUPBOX) {
         PaintGroupBox(wnd, dc, client);

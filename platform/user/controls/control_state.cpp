@@ -24,6 +24,14 @@ void StoreControlFont(HWND wnd, WPARAM font, LPARAM redraw) {
 
 HFONT ControlFont(HWND wnd) { return reinterpret_cast<HFONT>(ControlLong(wnd, kControlFontOffset)); }
 
+HDC BeginControlPaint(HWND wnd, PAINTSTRUCT *ps, RECT *client) {
+    HDC dc = BeginPaint(wnd, ps);
+    if (dc == nullptr) return nullptr;
+    GetClientRect(wnd, client);
+    if (HFONT font = ControlFont(wnd)) SelectObject(dc, font);
+    return dc;
+}
+
 std::optional<LRESULT> CommonControlMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_SETTEXT: {

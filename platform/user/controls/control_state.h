@@ -28,6 +28,10 @@ HBRUSH ParentColours(HWND control, HDC dc, UINT ctlColorMsg);
 void StoreControlFont(HWND wnd, WPARAM font, LPARAM redraw);
 HFONT ControlFont(HWND wnd);
 
+// BeginPaint for a built-in control: its client rectangle, and its font
+// selected into the DC.  Null when there is nothing to paint.
+HDC BeginControlPaint(HWND wnd, PAINTSTRUCT *ps, RECT *client);
+
 // The messages every built-in control answers alike: a new text or enabled
 // state repaints, fonts are kept.  No value for any other message.
 std::optional<LRESULT> CommonControlMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);

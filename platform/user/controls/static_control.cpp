@@ -14,15 +14,15 @@ namespace {
 DWORD StyleOf(HWND wnd) { return static_cast<DWORD>(GetWindowLongA(wnd, GWL_STYLE)); }
 
 UINT TextFormat(DWORD style) {
-    UINT format = (style & SS_NOPREFIX) ? kTextNoPrefix : 0;
+    UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     switch (style & SS_TYPEMASK) {
-    case SS_CENTER: format |= kTextCenter | kTextWordBreak; break;
-    case SS_RIGHT: format |= kTextRight | kTextWordBreak; break;
+    case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
+    case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
     case SS_SIMPLE:
-    case SS_LEFTNOWORDWRAP: format |= kTextSingleLine; break;
-    default: format |= kTextWordBreak; break;
+    case SS_LEFTNOWORDWRAP: format |= DT_SINGLELINE; break;
+    default: format |= DT_WORDBREAK; break;
     }
-    if (style & SS_CENTERIMAGE) format = (format & ~kTextWordBreak) | kTextSingleLine | kTextVCenter;
+    if (style & SS_CENTERIMAGE) format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_VCENTER;
     return format;
 }
 
@@ -45,13 +45,11 @@ void PaintShape(HDC dc, const RECT &rc, DWORD type) {
 
 void PaintStatic(HWND wnd) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    if (dc == nullptr) return;
     RECT rc;
-    GetClientRect(wnd, &rc);
+    HDC dc = BeginControlPaint(wnd, &ps, &rc);
+    if (dc == nullptr) return;
     const DWORD style = StyleOf(wnd);
     const DWORD type = style & SS_TYPEMASK;
-    if (HFONT font = ControlFont(wnd)) SelectObject(dc, font);
     HBRUSH brush = ParentColours(wnd, dc, WM_CTLCOLORSTATIC);
     if (type == SS_ICON) {
         if (brush != nullptr) FillRect(dc, &rc, brush);

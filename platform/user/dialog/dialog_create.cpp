@@ -11,9 +11,16 @@
 namespace kv::user {
 namespace {
 
-// The font a DS_SETFONT template names.  The text engine is not in yet, so
-// the dialog and its controls are told of a null font (the default).
-HFONT TemplateFont(const ParsedDialogTemplate &) { return nullptr; }
+// The font a DS_SETFONT template names, at the screen's 96 pixels per inch.
+HFONT TemplateFont(const ParsedDialogTemplate &t) {
+    LOGFONTA font{};
+    font.lfHeight = -RoundedMulDiv(t.pointSize, 96, 72);
+    font.lfWeight = t.weight != 0 ? t.weight : FW_NORMAL;
+    font.lfItalic = t.italic ? 1 : 0;
+    font.lfCharSet = t.charset;
+    t.face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectA(&font);
+}
 
 RECT CentredOn(const RECT &area, int width, int height) {
     int x = area.left + (area.right - area.left - width) / 2;
@@ -23,10 +30,8 @@ RECT CentredOn(const RECT &area, int width, int height) {
 
 // The dialog's outer rectangle: the template gives its client size, and its
 // position in the owner's client coordinates unless DS_ABSALIGN.
-RECT DialogRect(const ParsedDialogTemplate &t, HWND owner) {
-    // The template's menu is not attached (menus cannot be loaded from
-    // resources yet), so the frame has no menu bar.
-    SIZE outer = OuterSizeForClient(t.style, t.exStyle, false, SIZE{DluToPixelsX(t.cx), DluToPixelsY(t.cy)});
+RECT DialogRect(const ParsedDialogTemplate &t, HWND owner, bool hasMenu) {
+    SIZE outer = OuterSizeForClient(t.style, t.exStyle, hasMenu, SIZE{DluToPixelsX(t.cx), DluToPixelsY(t.cy)});
     if (t.style & DS_CENTER) {
         RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         Window *ownerWindow = Find(owner);
@@ -64,15 +69,17 @@ HWND CreateFromTemplate(HINSTANCE instance, const void *data, size_t size, HWND 
     const ParsedDialogTemplate &t = *parsed;
     EnsureDialogClass();
     HFONT font = t.hasFont ? TemplateFont(t) : nullptr;
-    RECT rect = DialogRect(t, owner);
+    HMENU menu = t.menu.present && !(t.style & WS_CHILD) ? LoadMenuA(instance, t.menu.AsResource()) : nullptr;
+    RECT rect = DialogRect(t, owner, menu != nullptr);
     LPCSTR cls = t.cls.present ? t.cls.AsResource() : WC_DIALOG;
     DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
     HWND dlg = CreateWindowExA(exStyle, cls, t.title.text.c_str(), t.style & ~static_cast<DWORD>(WS_VISIBLE),
-                               rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner,
-                               nullptr, instance, nullptr);
+                               rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, menu,
+                               instance, nullptr);
     Window *w = Find(dlg);
     if (w == nullptr) {
         if (font != nullptr) DeleteObject(font);
+        if (menu != nullptr) DestroyMenu(menu);
         return nullptr;
     }
     DialogRecord &record = DialogOf(w);

@@ -58,18 +58,23 @@ int CloseAnswer(UINT type) {
     return (type & MB_TYPEMASK) == MB_OK ? IDOK : 0;
 }
 
-SIZE MeasureText(HWND box, const std::string &text) {
+SIZE MeasureText(HWND box, const std::string &text, HFONT font) {
     RECT extent{0, 0, kBoxTextWidthLimit, 0};
     HDC dc = GetDC(box);
-    PaintText(dc, text, &extent, kTextWordBreak | kTextNoPrefix | kTextCalcRect);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    PaintText(dc, text, &extent, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    if (old != nullptr) SelectObject(dc, old);
     ReleaseDC(box, dc);
     return SIZE{extent.right - extent.left, extent.bottom - extent.top};
 }
 
+// A control of the box, in the box's font.
 HWND Child(HWND box, const char *cls, LPCSTR title, DWORD style, const RECT &r, int id) {
-    return CreateWindowExA(0, cls, title, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                           nullptr);
+    HWND control = CreateWindowExA(0, cls, title, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                   r.bottom - r.top, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   nullptr, nullptr);
+    if (control != nullptr) SendMessageA(control, WM_SETFONT, static_cast<WPARAM>(SendMessageA(box, WM_GETFONT, 0, 0)), FALSE);
+    return control;
 }
 
 // The owner's window, or the screen, is what the box is centred on.
@@ -88,7 +93,7 @@ void BuildBox(HWND box, const BoxSpec &spec) {
     LPCSTR icon = IconOf(spec.type);
     std::vector<BoxButton> buttons = ButtonsOf(spec.type);
     MessageBoxLayout layout =
-        LayOutMessageBox(MeasureText(box, spec.text), icon != nullptr ? kIconSize : 0, static_cast<int>(buttons.size()));
+        LayOutMessageBox(MeasureText(box, spec.text, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))), icon != nullptr ? kIconSize : 0, static_cast<int>(buttons.size()));
     if (icon != nullptr) Child(box, "Static", icon, SS_ICON, layout.icon, kIconId);
     Child(box, "Static", spec.text.c_str(), SS_LEFT | SS_NOPREFIX, layout.text, kTextId);
     size_t defaultIndex = (spec.type & MB_DEFMASK) >> 8;
@@ -132,18 +137,24 @@ INT_PTR CALLBACK MessageBoxProc(HWND box, UINT msg, WPARAM wParam, LPARAM lParam
     }
 }
 
+void AppendText(std::vector<WORD> &words, const std::string &text) {
+    for (char c : text) words.push_back(static_cast<unsigned char>(c));
+    words.push_back(0);
+}
+
 // A DLGTEMPLATE with no controls: header, no menu, the standard class, the
-// caption in 16-bit characters.
+// caption in 16-bit characters, and the 8-point dialog font.
 std::vector<WORD> BoxTemplate(const std::string &caption, UINT type) {
     DLGTEMPLATE header{};
-    header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
     header.dwExtendedStyle = (type & MB_TOPMOST) ? WS_EX_TOPMOST : 0;
     std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD));
     std::memcpy(words.data(), &header, sizeof header);
     words.push_back(0);  // menu
     words.push_back(0);  // class
-    for (char c : caption) words.push_back(static_cast<unsigned char>(c));
-    words.push_back(0);
+    AppendText(words, caption);
+    words.push_back(8);  // points
+    AppendText(words, "MS Sans Serif");
     return words;
 }
 

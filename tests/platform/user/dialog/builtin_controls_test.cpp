@@ -35,7 +35,17 @@ protected:
         char name[16];
         std::snprintf(name, sizeof name, "c%d", id);
         MessageLog::Get().Name(c, name);
+        SendMessageA(c, WM_SETFONT, static_cast<WPARAM>(SendMessageA(dlg, WM_GETFONT, 0, 0)), FALSE);
         return c;
+    }
+    int LineHeight() {
+        TEXTMETRICA metrics{};
+        HDC dc = GetDC(dlg);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(dlg, WM_GETFONT, 0, 0)));
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(dlg, dc);
+        return metrics.tmHeight;
     }
     // Columns of `wnd`'s client area holding a pixel of `colour`.
     static std::pair<int, int> InkColumns(HWND wnd, COLORREF colour) {
@@ -56,13 +66,15 @@ protected:
 TEST_F(ControlsTest, AGroupBoxDrawsItsFrameAndTitleAndLeavesItsInterior) {
     Control("Button", "Gain", BS_GROUPBOX, 10, 10, 100, 80, 1);
     KvTestPump();
+    const int top = 10 + LineHeight() / 2;  // the frame's top line, through the title's middle
     struct Probe {
         int x, y;
         COLORREF colour;
         const char *what;
     };
-    static const Probe kProbes[] = {
+    const Probe probes[] = {
         {60, 50, kBlue, "interior"},
+        {60, top + 2, kBlue, "interior just under the top"},
         {5, 5, kBlue, "outside"},
         {10, 50, kShadow, "left edge, shadow"},
         {11, 50, kWhite, "left edge, highlight"},
@@ -70,22 +82,22 @@ TEST_F(ControlsTest, AGroupBoxDrawsItsFrameAndTitleAndLeavesItsInterior) {
         {60, 89, kWhite, "bottom edge, highlight"},
         {108, 50, kShadow, "right edge, shadow"},
         {109, 50, kWhite, "right edge, highlight"},
-        {100, 16, kShadow, "top edge right of the title"},
-        {12, 16, kShadow, "top edge left of the title"},
-        {11, 17, kWhite, "top highlight left of the title"},
-        {10, 10, kBlue, "above the frame line, beside the title"},
+        {100, top, kShadow, "top edge right of the title"},
+        {12, top, kShadow, "top edge left of the title"},
+        {12, top + 1, kWhite, "top highlight left of the title"},
+        {10, top - 2, kBlue, "above the frame line, beside the title"},
     };
-    for (const Probe &p : kProbes)
+    for (const Probe &p : probes)
         EXPECT_EQ(KvTestGetClientPixel(dlg, p.x, p.y), p.colour) << p.what;
     // The title covers the frame line with the label colours.
     int ink = 0, back = 0, line = 0;
     for (int x = 18; x < 40; ++x) {
-        for (int y = 10; y < 23; ++y) {
+        for (int y = 10; y < 10 + LineHeight(); ++y) {
             COLORREF c = KvTestGetClientPixel(dlg, x, y);
             ink += c == kRed;
             back += c == kGreen;
         }
-        line += KvTestGetClientPixel(dlg, x, 16) == kShadow;
+        line += KvTestGetClientPixel(dlg, x, top) == kShadow;
     }
     EXPECT_GT(ink, 0);
     EXPECT_GT(back, 0);

@@ -47,6 +47,22 @@ TEST_F(DialogTest, DialogUnitsConvertAsWindowsDoes) {
     }
 }
 
+TEST_F(DialogTest, ATemplatesMenuIsLoadedAndTheClientAreaKeepsItsSize) {
+    // One item, "&Lock" with command 150, the last of the menu.
+    const WORD menu[] = {0, 0, 0x0080, 150, '&', 'L', 'o', 'c', 'k', 0};
+    ASSERT_TRUE(KvRegisterResource(nullptr, RT_MENU, "DE16VUdaMenu", menu, sizeof menu));
+    TemplateBuilder t(WS_POPUP | WS_CAPTION, 0, 0, 235, 105, "menu");
+    t.Menu("DE16VUdaMenu");
+    HWND dlg = Create(t);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(GetMenu(dlg), nullptr);
+    EXPECT_EQ(GetMenuState(GetMenu(dlg), 150, MF_BYCOMMAND), 0u);
+    RECT client;
+    GetClientRect(dlg, &client);
+    EXPECT_EQ(client.right, 353);
+    EXPECT_EQ(client.bottom, 171);
+}
+
 TEST_F(DialogTest, MapDialogRectConvertsEachEdge) {
     HWND dlg = Create(TemplateBuilder(WS_POPUP, 0, 0, 10, 10, "map"));
     // A control at x = 1, width 1 is 2 pixels wide; the edges 1 and 2 are 1
@@ -77,16 +93,29 @@ TEST_F(DialogTest, CreationSendsTheFontThenInitDialogAndFocusesTheFirstTabStop) 
     HWND dlg = Create(t);
     ASSERT_NE(dlg, nullptr);
     HWND first = GetDlgItem(dlg, 11);
-    // a visible dialog created from a template with DS_SETFONT
+    ASSERT_FALSE(MessageLog::Get().Entries().empty());
+    const WPARAM font = MessageLog::Get().Entries()[0].wParam;
+    EXPECT_NE(font, 0u);
+    // a visible dialog created from a template with DS_SETFONT: one font
+    // for the dialog and each control
     const std::vector<Expected> expected = {
-        {"dlg", WM_SETFONT, kSent | kWParam, 0, 0},
-        {"c10", WM_SETFONT, kSent | kWParam, 0, 0},
-        {"c11", WM_SETFONT, kSent | kWParam, 0, 0},
+        {"dlg", WM_SETFONT, kSent | kWParam, font, 0},
+        {"c10", WM_SETFONT, kSent | kWParam, font, 0},
+        {"c11", WM_SETFONT, kSent | kWParam, font, 0},
         {"dlg", WM_INITDIALOG, kSent | kWParam, reinterpret_cast<WPARAM>(first), 0},
         {"dlg", WM_ACTIVATE, kSent | kWParam, WA_ACTIVE, 0},
         {"c11", WM_SETFOCUS, kSent, 0, 0},
     };
     EXPECT_SEQUENCE(expected, "dialog creation");
+    EXPECT_EQ(SendMessageA(dlg, WM_GETFONT, 0, 0), static_cast<LRESULT>(font));
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(dlg);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(font));
+    ASSERT_TRUE(GetTextMetricsA(dc, &metrics));
+    SelectObject(dc, old);
+    ReleaseDC(dlg, dc);
+    EXPECT_GE(metrics.tmHeight, 10);  // the 8-point face, at 96 pixels an inch
+    EXPECT_LE(metrics.tmHeight, 16);
     EXPECT_EQ(GetFocus(), first);
     EXPECT_EQ(GetActiveWindow(), dlg);
     EXPECT_EQ(GetWindowLongPtrA(dlg, DWLP_DLGPROC), reinterpret_cast<LONG_PTR>(LoggingDlgProc));
@@ -253,6 +282,7 @@ TEST_F(DialogTest, ThousandDialogOpeningsLeakNoDrawingObject) {
     EXPECT_EQ(after.regions, before.regions);
     EXPECT_EQ(after.dcs, before.dcs);
     EXPECT_EQ(after.bitmaps, before.bitmaps);
+    EXPECT_EQ(after.fonts, before.fonts);
 }
 
 }  // namespace

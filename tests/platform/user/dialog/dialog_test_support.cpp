@@ -20,6 +20,16 @@ TemplateBuilder::TemplateBuilder(DWORD style, int x, int y, int cx, int cy, cons
     }
 }
 
+TemplateBuilder &TemplateBuilder::Menu(const char *name) {
+    const size_t at = sizeof(DLGTEMPLATE) / sizeof(WORD);  // the menu word
+    std::vector<WORD> text;
+    for (const char *p = name; *p != '\0'; ++p) text.push_back(static_cast<unsigned char>(*p));
+    words_.erase(words_.begin() + static_cast<long>(at));
+    text.push_back(0);
+    words_.insert(words_.begin() + static_cast<long>(at), text.begin(), text.end());
+    return *this;
+}
+
 void TemplateBuilder::Header(DWORD style, DWORD exStyle, int x, int y, int cx, int cy) {
     DLGTEMPLATE header{style, exStyle, 0, static_cast<short>(x), static_cast<short>(y), static_cast<short>(cx),
                        static_cast<short>(cy)};

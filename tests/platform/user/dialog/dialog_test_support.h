@@ -18,6 +18,8 @@ public:
                     const char *face = "MS Sans Serif");
     TemplateBuilder &Item(const char *cls, const char *text, DWORD style, int x, int y, int cx, int cy, WORD id,
                           DWORD exStyle = 0);
+    // Names a menu resource; call before adding items.
+    TemplateBuilder &Menu(const char *name);
     TemplateBuilder &Item(WORD clsOrdinal, const char *text, DWORD style, int x, int y, int cx, int cy, WORD id);
     LPCDLGTEMPLATEA Get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(words_.data()); }
     size_t Bytes() const { return words_.size() * sizeof(WORD); }
