@@ -1,3 +1,4 @@
+#include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/record_dialog.h"
 #include "app/shell_ids.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr char kCheckBoxClassPrefix[] = "QXCheckBox";
 constexpr int kCheckBoxPrefixLength = 10;
-
-/* The about box comes from its own library; until that is wired in, the
- * command has nothing to show. */
-void OpenAboutBox(HWND) {}
 
 void SetRecordSide(int side) {
     recordSide = side;
@@ -56,7 +53,7 @@ bool RunNamedCommand(UINT id) {
         PostMessageA(mainWindow, WM_CLOSE, 0, 0);
         return true;
     case IDM_ABOUT:
-        OpenAboutBox(mainWindow);
+        ShowAboutBox(mainWindow);
         return true;
     case IDM_SAVE_ON_EXIT:
     case IDA_SAVE_ON_EXIT:

@@ -1,3 +1,4 @@
+#include "app/resources/icon.h"
 #include "app/resources/resources.h"
 #include "app/resources/strings.h"
 #include "app/startup.h"
@@ -12,6 +13,7 @@ void RegisterBytes(HINSTANCE instance, LPCSTR type, LPCSTR name, const std::vect
 
 void RegisterProgramResources(HINSTANCE instance) {
     RegisterStringTable(instance);
+    RegisterProgramIcon(instance);
     RegisterBytes(instance, RT_DIALOG, kMainDialogName, MainDialogTemplate());
     RegisterBytes(instance, RT_DIALOG, kRecordDialogName, RecordDialogTemplate());
     RegisterBytes(instance, RT_MENU, kMainMenuName, MainMenuTemplate());

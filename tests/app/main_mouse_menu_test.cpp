@@ -155,3 +155,36 @@ TEST(MixerMenu, RecordingAndExitFromTheMenu) {
     const std::string ini = out.SettingsFile("kvwin.ini");
     EXPECT_NE(ini.find("DlgX=100\nDlgY=100\n"), std::string::npos) << ini;
 }
+
+// "&About DE16VUDA..." shows the library's modal box over the main window,
+// twice: the library is loaded again for the second showing.
+TEST(MixerMenu, AboutBoxTwice) {
+    kvharness::Scenario scenario;
+    auto chooseAbout = [](kvharness::Probe &) {
+        KvTestKeyDown(VK_MENU);
+        Press('H');
+        KvTestKeyUp(VK_MENU);
+        Press('A');
+    };
+    auto recordAndAnswer = [](kvharness::Probe &probe, const std::string &key) {
+        HWND box = GetActiveWindow();
+        probe.Record(key, box != nullptr && box != MainWindow() && !IsWindowEnabled(MainWindow()) ? "modal box" : "none");
+        Press(VK_RETURN);
+    };
+    scenario.steps = {
+        chooseAbout,
+        [=](kvharness::Probe &probe) { recordAndAnswer(probe, "first"); },
+        [=](kvharness::Probe &probe) {
+            probe.Record("after first", IsWindowEnabled(MainWindow()) ? "enabled" : "disabled");
+            chooseAbout(probe);
+        },
+        [=](kvharness::Probe &probe) { recordAndAnswer(probe, "second"); },
+        CloseMain,
+    };
+    kvharness::Outcome out = RunMixerProgram(scenario);
+    ASSERT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_EQ(out.Record("first"), "modal box");
+    EXPECT_EQ(out.Record("after first"), "enabled");
+    EXPECT_EQ(out.Record("second"), "modal box");
+    EXPECT_EQ(MessageBoxes(out), "");
+}
