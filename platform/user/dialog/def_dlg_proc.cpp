@@ -2,6 +2,7 @@
 // procedure sees each message first; what it leaves (returns FALSE for) gets
 // the dialog manager's default handling.
 #include <cstring>
+#include <utility>
 
 #include "user/dialog/dialog.h"
 #include "user/window_class.h"
@@ -127,6 +128,14 @@ DialogRecord &DialogOf(Window *w) {
     return *w->dialog;
 }
 
+// The procedure of the dialog being created, handed over at WM_NCCREATE so
+// that it hears the size and move notifications of the creation, as a
+// dialog procedure does on Windows.
+DLGPROC &PendingDialogProc() {
+    static DLGPROC pending = nullptr;
+    return pending;
+}
+
 void EnsureDialogClass() {
     if (FindRegisteredClass(WC_DIALOG, nullptr)) return;
     WNDCLASSA wc{};
@@ -153,6 +162,10 @@ using namespace kv::user;
 KV_API LRESULT WINAPI DefDlgProcA(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window *w = Find(dlg);
     if (w == nullptr) return 0;
+    if (msg == WM_NCCREATE) {
+        DialogOf(w).proc = std::exchange(PendingDialogProc(), nullptr);
+        return DefWindowProcA(dlg, msg, wParam, lParam);
+    }
     DLGPROC proc = DialogOf(w).proc;
     SetMessageResult(w, 0);
     INT_PTR handled = proc != nullptr ? proc(dlg, msg, wParam, lParam) : FALSE;

@@ -16,6 +16,8 @@ namespace kv::user {
 // The dialog record of `w`, made on first use (a window of a class whose
 // procedure is DefDlgProcA need not come from the dialog manager).
 DialogRecord &DialogOf(Window *w);
+// The procedure the next dialog window takes over as it is created.
+DLGPROC &PendingDialogProc();
 
 // Registers the standard dialog class "#32770" (WC_DIALOG) if it is not.
 void EnsureDialogClass();

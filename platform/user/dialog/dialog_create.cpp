@@ -73,9 +73,11 @@ HWND CreateFromTemplate(HINSTANCE instance, const void *data, size_t size, HWND 
     RECT rect = DialogRect(t, owner, menu != nullptr);
     LPCSTR cls = t.cls.present ? t.cls.AsResource() : WC_DIALOG;
     DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    PendingDialogProc() = proc;
     HWND dlg = CreateWindowExA(exStyle, cls, t.title.text.c_str(), t.style & ~static_cast<DWORD>(WS_VISIBLE),
                                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, owner, menu,
                                instance, nullptr);
+    PendingDialogProc() = nullptr;
     Window *w = Find(dlg);
     if (w == nullptr) {
         if (font != nullptr) DeleteObject(font);
