@@ -83,6 +83,23 @@ void Redraw(Window *w, const gdi::Region &rgn, UINT flags) {
     }
 }
 
+// A window without WS_CLIPCHILDREN paints over its children: those under
+// the area it is about to paint must paint again afterwards, also when they
+// painted themselves before it (a control updated at once while its parent
+// still waited for its WM_PAINT).
+static void ChildrenPaintAfter(Window *w, const gdi::Region &area) {
+    if (w->style & WS_CLIPCHILDREN) return;
+    RECT bounds = area.Bounds();
+    for (Window *c : w->children) {
+        if (!(c->style & WS_VISIBLE) || !Overlaps(bounds, c->rect)) continue;
+        gdi::Region part = area;
+        IntersectWith(part, c->rect);
+        if (part.Empty()) continue;
+        part.Offset(-c->rect.left, -c->rect.top);
+        Redraw(c, part, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
 void InvalidateWhole(Window *w, bool erase) {
     if (MenuOf(w) != nullptr) w->ncPaintPending = true;
     Redraw(w, gdi::Region(ClientRect(w)), RDW_INVALIDATE | RDW_ALLCHILDREN | (erase ? RDW_ERASE : 0));
@@ -137,6 +154,7 @@ KV_API HDC WINAPI BeginPaint(HWND wnd, LPPAINTSTRUCT ps) {
     uint64_t caret = CaretHideForPaint(w);
     gdi::Region update = std::move(w->update);
     w->update.Clear();
+    ChildrenPaintAfter(w, update);
     bool erase = w->erasePending;
     w->erasePending = false;
     w->internalPaint = false;
