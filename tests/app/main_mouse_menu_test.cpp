@@ -1,6 +1,8 @@
 // The main window driven by the mouse and through its menu.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "controls/checkbox.h"
 #include "mixer_run.h"
 
@@ -187,4 +189,77 @@ TEST(MixerMenu, AboutBoxTwice) {
     EXPECT_EQ(out.Record("after first"), "enabled");
     EXPECT_EQ(out.Record("second"), "modal box");
     EXPECT_EQ(MessageBoxes(out), "");
+}
+
+namespace {
+
+void Click(int x, int y) {
+    KvTestMouseMove(x, y);
+    KvTestMouseDown(x, y);
+    KvTestMouseUp(x, y);
+}
+
+// The open pop-up menu's window, or null.
+HWND OpenPopup() { return FindWindowA("#32768", nullptr); }
+
+}  // namespace
+
+// "Options" on the menu bar and then "Always On Top" in its pop-up, by
+// mouse alone: the item gets its check mark and the window goes topmost.
+TEST(MixerMenu, AlwaysOnTopByMouse) {
+    kvharness::Scenario scenario;
+    scenario.steps = {
+        [](kvharness::Probe &) {
+            RECT w{};
+            GetWindowRect(MainWindow(), &w);
+            POINT client{0, 0};
+            ClientToScreen(MainWindow(), &client);
+            // "Options" is the bar's second item, some 60 to 95 pixels in.
+            Click(w.left + 75, (w.top + client.y) / 2);
+        },
+        [](kvharness::Probe &probe) {
+            HWND popup = OpenPopup();
+            probe.Record("popup", popup != nullptr && IsWindowVisible(popup) ? "open" : "closed");
+            RECT p{};
+            GetWindowRect(popup, &p);
+            // The pop-up's last item is "Always On &Top".
+            Click(p.left + 20, p.bottom - 8);
+        },
+        [](kvharness::Probe &probe) {
+            const bool topmost = (GetWindowLongA(MainWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            probe.Record("after", MenuMarks(155) + (topmost ? " topmost" : " normal"));
+            HWND popup = OpenPopup();
+            probe.Record("popup after", popup != nullptr && IsWindowVisible(popup) ? "open" : "closed");
+            CloseMain(probe);
+        },
+    };
+    kvharness::Outcome out = RunMixerProgram(scenario);
+    ASSERT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_EQ(out.Record("popup"), "open");
+    EXPECT_EQ(out.Record("after"), "checked topmost");
+    EXPECT_EQ(out.Record("popup after"), "closed");
+}
+
+// A click on a slider's track below its thumb moves it down a page toward
+// the click and writes the card at once; with the lock on, the partner
+// follows in the same volume call.
+TEST(MixerMouse, ClickOnASlidersTrackMovesItAndWritesTheCard) {
+    kvharness::Scenario scenario;
+    scenario.steps = {
+        [](kvharness::Probe &probe) {
+            probe.Record("before", Kvcard("volume voice"));
+            ClickControl(100, 0.5, 0.97);
+        },
+        [](kvharness::Probe &probe) {
+            probe.Record("after", Kvcard("volume voice"));
+            CloseMain(probe);
+        },
+    };
+    kvharness::Outcome out = RunMixerProgram(scenario);
+    ASSERT_EQ(out.exitCode, 0) << out.Describe();
+    int beforeLeft = -1, beforeRight = -1, afterLeft = -1, afterRight = -1;
+    ASSERT_EQ(std::sscanf(out.Record("before").c_str(), "%d %d", &beforeLeft, &beforeRight), 2);
+    ASSERT_EQ(std::sscanf(out.Record("after").c_str(), "%d %d", &afterLeft, &afterRight), 2);
+    EXPECT_LT(afterLeft, beforeLeft) << "the thumb moved down toward the click";
+    EXPECT_EQ(afterRight, afterLeft) << "the lock moved the partner with it";
 }
