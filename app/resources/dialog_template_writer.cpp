@@ -18,7 +18,7 @@ void ClassField(ResourceWriter &out, const TemplateClass &windowClass)
         out.WideString(windowClass.name);
 }
 
-void WriteItem(ResourceWriter &out, const DialogItemSpec &item)
+void WriteItem(ResourceWriter &out, const DialogItemEntry &item)
 {
     out.Align(4);
     out.Dword(item.style);
@@ -35,7 +35,7 @@ void WriteItem(ResourceWriter &out, const DialogItemSpec &item)
 
 } // namespace
 
-std::vector<BYTE> WriteDialogTemplate(const DialogSpec &dialog, std::span<const DialogItemSpec> items)
+std::vector<BYTE> WriteDialogTemplate(const DialogHeader &dialog, std::span<const DialogItemEntry> items)
 {
     ResourceWriter out;
     out.Dword(dialog.style | kDialogSetFont);
@@ -50,7 +50,7 @@ std::vector<BYTE> WriteDialogTemplate(const DialogSpec &dialog, std::span<const 
     out.WideString(dialog.title);
     out.Word(dialog.pointSize);
     out.WideString(dialog.face);
-    for (const DialogItemSpec &item : items)
+    for (const DialogItemEntry &item : items)
         WriteItem(out, item);
     return out.Bytes();
 }

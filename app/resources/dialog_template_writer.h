@@ -29,7 +29,7 @@ struct TemplateClass {
     std::string_view name; /* empty with ordinal 0: none */
 };
 
-struct DialogItemSpec {
+struct DialogItemEntry {
     int id; /* -1: no identifier */
     TemplateClass windowClass;
     std::string_view text;
@@ -37,7 +37,7 @@ struct DialogItemSpec {
     DWORD style;
 };
 
-struct DialogSpec {
+struct DialogHeader {
     DWORD style; /* DS_SETFONT is added */
     short x, y, cx, cy;
     std::string_view menu;       /* empty: none */
@@ -63,6 +63,6 @@ constexpr DWORD kControl = kShown | WS_TABSTOP;
 constexpr DWORD kVerticalSlider = kControl | SLS_VERT;
 } // namespace dialog_parts
 
-std::vector<BYTE> WriteDialogTemplate(const DialogSpec &dialog, std::span<const DialogItemSpec> items);
+std::vector<BYTE> WriteDialogTemplate(const DialogHeader &dialog, std::span<const DialogItemEntry> items);
 
 #endif

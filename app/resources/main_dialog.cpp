@@ -7,7 +7,7 @@ namespace {
 
 using namespace dialog_parts;
 
-constexpr DialogItemSpec kItems[] = {
+constexpr DialogItemEntry kItems[] = {
     {-1, kButton, "Device Control", 8, 4, 112, 93, kGroupBox},
     {-1, kStatic, "Voc", 13, 15, 15, 8, kCentredLabel},
     {210, kStatic, "MIDI", 33, 15, 15, 8, kCentredLabel},
@@ -57,7 +57,7 @@ constexpr DialogItemSpec kItems[] = {
 
 /* Created hidden: the start moves it to its saved place before showing it.
  * The title is a placeholder until the first size notification. */
-constexpr DialogSpec kDialog = {
+constexpr DialogHeader kDialog = {
     WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 235, 105, kMainMenuName, kMainClassName, " ", 8,
     "MS Sans Serif",
 };

@@ -8,7 +8,7 @@ namespace {
 
 using namespace dialog_parts;
 
-constexpr DialogItemSpec kItems[] = {
+constexpr DialogItemEntry kItems[] = {
     {214, kButton, "Left In", 8, 4, 38, 57, kGroupBox},
     {-1, kStatic, "L", 28, 15, 8, 8, kLeftLabel},
     {-1, kStatic, "R", 36, 15, 8, 8, kLeftLabel},
@@ -49,7 +49,7 @@ constexpr DialogItemSpec kItems[] = {
 };
 
 /* Visible at creation; its position is replaced at once by the saved one. */
-constexpr DialogSpec kDialog = {
+constexpr DialogHeader kDialog = {
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 100, 100, 130, 68, {}, {}, "KV16: Recording Control", 8,
     "MS Sans Serif",
 };

@@ -60,15 +60,13 @@ void FrameChanged(Window *w) {
     int oldWidth = w->ClientWidth(), oldHeight = w->ClientHeight();
     RecalcClient(w);
     if ((w = Find(wnd)) == nullptr) return;
-    w->ncPaintPending = MenuOf(w) != nullptr;
     if (w->ClientWidth() != oldWidth || w->ClientHeight() != oldHeight) {
         Send(wnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
         if ((w = Find(wnd)) == nullptr) return;
         InvalidateWhole(w, true);
     }
-    if (w->ncPaintPending) {
-        w->internalPaint = true;
-    }
+    // RecalcClient marked the menu bar; a WM_PAINT brings its WM_NCPAINT.
+    if (w->ncPaintPending) w->internalPaint = true;
 }
 
 void PaintNonClientIfPending(Window *w) {

@@ -51,6 +51,21 @@ gdi::Region AreaFrom(const Window *w, const RECT *rect, HRGN rgn, bool *ok) {
 // window erased it.
 bool EraseWith(HWND wnd, HDC dc) { return Send(wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0; }
 
+// Applies `flags` to the part of `area` (client coordinates of `w`) that
+// each child covers; hidden children collect no invalidation.
+void RedrawChildren(Window *w, const gdi::Region &area, UINT flags) {
+    RECT bounds = area.Bounds();
+    for (Window *c : w->children) {
+        if (!(c->style & WS_VISIBLE) && (flags & RDW_INVALIDATE)) continue;
+        if (!Overlaps(bounds, c->rect)) continue;
+        gdi::Region part = area;
+        IntersectWith(part, c->rect);
+        if (part.Empty()) continue;
+        part.Offset(-c->rect.left, -c->rect.top);
+        Redraw(c, part, flags);
+    }
+}
+
 }  // namespace
 
 void Redraw(Window *w, const gdi::Region &rgn, UINT flags) {
@@ -70,17 +85,7 @@ void Redraw(Window *w, const gdi::Region &rgn, UINT flags) {
     }
     if (flags & RDW_NOERASE) w->erasePending = false;
     if (area.Empty() || !ChildrenTakePart(w, flags)) return;
-    UINT childFlags = flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW);
-    RECT bounds = area.Bounds();
-    for (Window *c : w->children) {
-        if (!(c->style & WS_VISIBLE) && (flags & RDW_INVALIDATE)) continue;
-        if (!Overlaps(bounds, c->rect)) continue;
-        gdi::Region part = area;
-        IntersectWith(part, c->rect);
-        if (part.Empty()) continue;
-        part.Offset(-c->rect.left, -c->rect.top);
-        Redraw(c, part, childFlags);
-    }
+    RedrawChildren(w, area, flags & ~static_cast<UINT>(RDW_UPDATENOW | RDW_ERASENOW));
 }
 
 // A window without WS_CLIPCHILDREN paints over its children: those under
@@ -88,16 +93,7 @@ void Redraw(Window *w, const gdi::Region &rgn, UINT flags) {
 // painted themselves before it (a control updated at once while its parent
 // still waited for its WM_PAINT).
 static void ChildrenPaintAfter(Window *w, const gdi::Region &area) {
-    if (w->style & WS_CLIPCHILDREN) return;
-    RECT bounds = area.Bounds();
-    for (Window *c : w->children) {
-        if (!(c->style & WS_VISIBLE) || !Overlaps(bounds, c->rect)) continue;
-        gdi::Region part = area;
-        IntersectWith(part, c->rect);
-        if (part.Empty()) continue;
-        part.Offset(-c->rect.left, -c->rect.top);
-        Redraw(c, part, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
+    if (!(w->style & WS_CLIPCHILDREN)) RedrawChildren(w, area, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void InvalidateWhole(Window *w, bool erase) {

@@ -23,7 +23,7 @@ struct BoxButton {
     const char *label;
 };
 
-struct BoxSpec {
+struct BoxRequest {
     std::string text;
     UINT type;
 };
@@ -89,14 +89,14 @@ void PlaceBox(HWND box, SIZE client) {
     MoveWindow(box, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
 }
 
-void BuildBox(HWND box, const BoxSpec &spec) {
-    LPCSTR icon = IconOf(spec.type);
-    std::vector<BoxButton> buttons = ButtonsOf(spec.type);
+void BuildBox(HWND box, const BoxRequest &request) {
+    LPCSTR icon = IconOf(request.type);
+    std::vector<BoxButton> buttons = ButtonsOf(request.type);
     MessageBoxLayout layout =
-        LayOutMessageBox(MeasureText(box, spec.text, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))), icon != nullptr ? kIconSize : 0, static_cast<int>(buttons.size()));
+        LayOutMessageBox(MeasureText(box, request.text, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))), icon != nullptr ? kIconSize : 0, static_cast<int>(buttons.size()));
     if (icon != nullptr) Child(box, "Static", icon, SS_ICON, layout.icon, kIconId);
-    Child(box, "Static", spec.text.c_str(), SS_LEFT | SS_NOPREFIX, layout.text, kTextId);
-    size_t defaultIndex = (spec.type & MB_DEFMASK) >> 8;
+    Child(box, "Static", request.text.c_str(), SS_LEFT | SS_NOPREFIX, layout.text, kTextId);
+    size_t defaultIndex = (request.type & MB_DEFMASK) >> 8;
     if (defaultIndex >= buttons.size()) defaultIndex = 0;
     HWND defaultButton = nullptr;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -110,10 +110,10 @@ void BuildBox(HWND box, const BoxSpec &spec) {
 }
 
 void Answer(HWND box, int id) {
-    auto *spec = reinterpret_cast<const BoxSpec *>(GetWindowLongPtrA(box, GWLP_USERDATA));
-    if (spec == nullptr) return;
-    if (id == IDCANCEL) id = CloseAnswer(spec->type);
-    for (const BoxButton &b : ButtonsOf(spec->type)) {
+    auto *request = reinterpret_cast<const BoxRequest *>(GetWindowLongPtrA(box, GWLP_USERDATA));
+    if (request == nullptr) return;
+    if (id == IDCANCEL) id = CloseAnswer(request->type);
+    for (const BoxButton &b : ButtonsOf(request->type)) {
         if (b.id == id) {
             EndDialog(box, id);
             return;
@@ -124,9 +124,9 @@ void Answer(HWND box, int id) {
 INT_PTR CALLBACK MessageBoxProc(HWND box, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
-        auto *spec = reinterpret_cast<const BoxSpec *>(lParam);
+        auto *request = reinterpret_cast<const BoxRequest *>(lParam);
         SetWindowLongPtrA(box, GWLP_USERDATA, lParam);
-        BuildBox(box, *spec);
+        BuildBox(box, *request);
         return FALSE;  // the focus is on the default button already
     }
     case WM_COMMAND:
@@ -161,11 +161,11 @@ std::vector<WORD> BoxTemplate(const std::string &caption, UINT type) {
 }  // namespace
 
 int ShowMessageBoxWindow(HWND owner, const std::string &text, const std::string &caption, UINT type) {
-    BoxSpec spec{text, type};
+    BoxRequest request{text, type};
     std::vector<WORD> words = BoxTemplate(caption, type);
     if (owner != nullptr && !IsWindow(owner)) owner = nullptr;
     INT_PTR result = RunModalFromTemplate(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(words.data()), owner,
-                                          MessageBoxProc, reinterpret_cast<LPARAM>(&spec));
+                                          MessageBoxProc, reinterpret_cast<LPARAM>(&request));
     return result > 0 ? static_cast<int>(result) : 0;
 }
 
